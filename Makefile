@@ -1,0 +1,40 @@
+# The two commands of the README: `make play` and `make test`.
+PRESET ?= dev
+PLAY_PRESET ?= release
+JOBS ?= $(shell nproc)
+PACKAGES := cmake ninja-build g++ pkg-config libglm-dev libsqlite3-dev nlohmann-json3-dev \
+            libpugixml-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libgtest-dev \
+            libgmock-dev libbenchmark-dev libbullet-dev
+
+.PHONY: play test build deps bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing:" $$missing; \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else \
+	    echo "missing packages; run as root:"; echo "  apt-get install -y $$missing"; exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: deps
+	cmake --preset $(PLAY_PRESET) >/dev/null
+	cmake --build --preset $(PLAY_PRESET) -j $(JOBS) --target hover
+	./build/$(PLAY_PRESET)/apps/hover/hover play --assets assets
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target hover_bench
+	./build/release/bench/hover_bench
+
+clean:
+	rm -rf build

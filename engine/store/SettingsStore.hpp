@@ -1,0 +1,64 @@
+#pragma once
+// The persistent key-value store of the game's progress: 32-bit integers, 32-bit
+// floats and texts under text keys. A key holds one type at a time; reading it as
+// another type (or reading an absent key) gives the caller's default.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace hover {
+
+using StoreValue = std::variant<int, float, std::string>;
+
+struct StoreEntry {
+  std::string key;
+  StoreValue value;
+};
+
+// What a write did, for the engine's `store` events.
+struct StoreChange {
+  enum class Kind { Set, Remove, RemoveAll } kind = Kind::Set;
+  std::string key;    // empty for RemoveAll
+  StoreValue value;   // meaningful for Set
+};
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+  virtual float getFloat(std::string_view key, float fallback = 0.0f) const = 0;
+  virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+  virtual bool hasKey(std::string_view key) const = 0;
+
+  // Every write takes effect at once: the next read (and a reopened store) sees it.
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual void setFloat(std::string_view key, float value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+  virtual void deleteKey(std::string_view key) = 0;
+  virtual void deleteAll() = 0;
+
+  // Makes every write durable now (the store is already crash-safe per write).
+  virtual void flush() = 0;
+  // A moment where a pause costs nothing (scene load, exit): fold the journal back.
+  virtual void checkpoint() {}
+
+  // All entries sorted by key, for tools.
+  virtual std::vector<StoreEntry> entries() const = 0;
+
+  // Called after every change; the engine turns these into `store` events.
+  void onChange(std::function<void(const StoreChange&)> observer) { observer_ = std::move(observer); }
+
+ protected:
+  void notify(const StoreChange& change) const {
+    if (observer_) observer_(change);
+  }
+
+ private:
+  std::function<void(const StoreChange&)> observer_;
+};
+
+}  // namespace hover
