@@ -4,6 +4,7 @@
 // another type (or reading an absent key) gives the caller's default.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,15 @@
 namespace hover {
 
 using StoreValue = std::variant<int, float, std::string>;
+
+// A store that cannot be opened or written (disk full, read-only, locked). Writes
+// report failure by throwing rather than returning a flag: a lost progress write is
+// never something the caller may ignore by accident. After a failed write the store
+// still holds what it held before.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct StoreEntry {
   std::string key;
@@ -49,7 +59,8 @@ class SettingsStore {
   // All entries sorted by key, for tools.
   virtual std::vector<StoreEntry> entries() const = 0;
 
-  // Called after every change; the engine turns these into `store` events.
+  // Called after every write call (also one that changes nothing, such as removing
+  // an absent key), so the engine's `store` events mirror the game's calls.
   void onChange(std::function<void(const StoreChange&)> observer) { observer_ = std::move(observer); }
 
  protected:

@@ -1,0 +1,111 @@
+#pragma once
+// Base of every behaviour attached to a game object. The engine calls the hooks;
+// a type that does not override update / fixedUpdate / lateUpdate costs nothing
+// per frame (see hookMaskOf). Hooks are public so that detection can see them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Ref.hpp"
+
+namespace hover {
+
+class GameObject;
+class Transform;
+class Engine;
+class Time;
+class Collider;
+struct Collision;
+struct TypeInfo;
+class Routine;
+class RoutineHandle;
+struct Value;
+
+enum Hook : std::uint8_t {
+  kHookUpdate = 1 << 0,
+  kHookFixedUpdate = 1 << 1,
+  kHookLateUpdate = 1 << 2,
+};
+
+class Component : public Entity {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  const Time& time() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled and its object active in the hierarchy: the state in which it is called.
+  bool isActiveAndEnabled() const;
+
+  // Reflection descriptor; null for a type that was never registered.
+  const TypeInfo* typeInfo() const { return type_; }
+  std::string typeName() const;
+
+  // --- hooks --------------------------------------------------------------
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void lateUpdate() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onCollisionEnter(const Collision& /*collision*/) {}
+  virtual void onCollisionStay(const Collision& /*collision*/) {}
+  virtual void onCollisionExit(const Collision& /*collision*/) {}
+  virtual void onParticleCollision(GameObject& /*other*/) {}
+
+  // --- delayed calls by operation name (scaled time) ------------------------
+  void invoke(std::string_view op, float delay);
+  void invokeRepeating(std::string_view op, float delay, float period);
+  void cancelInvoke(std::string_view op);
+  void cancelInvoke();  // all of this component's
+  bool isInvoking(std::string_view op) const;
+
+  // --- routines ---------------------------------------------------------------
+  RoutineHandle startRoutine(Routine routine);
+  // Starts the routine operation registered under that name; an empty handle
+  // when the type has no such routine.
+  RoutineHandle startRoutine(std::string_view name);
+  void stopRoutine(const RoutineHandle& handle);
+  void stopAllRoutines();
+
+  // Calls a registered operation by name; false when the type has none of that name.
+  bool call(std::string_view op, const Value& arg);
+  bool call(std::string_view op);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  std::uint64_t order_ = 0;  // creation order, for start and update order
+  std::uint8_t hooks_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // onEnable delivered and not yet matched by onDisable
+  bool destroyRequested_ = false;
+  bool startQueued_ = false;
+};
+
+// Which per-frame hooks T overrides, worked out from the declared member types:
+// &T::update names Component::update unless T (or a base between) declares one.
+template <class T>
+constexpr std::uint8_t hookMaskOf() {
+  std::uint8_t mask = 0;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) mask |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
+  return mask;
+}
+
+}  // namespace hover

@@ -1,0 +1,409 @@
+#include "engine/object/World.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/host/Engine.hpp"
+
+namespace hover {
+namespace {
+
+constexpr int hookSlot(Hook h) { return h == kHookUpdate ? 0 : h == kHookFixedUpdate ? 1 : 2; }
+
+// Self and descendants, parents before children.
+void collectSubtree(GameObject& go, std::vector<GameObject*>& out) {
+  out.push_back(&go);
+  for (Transform* c : go.transform().children()) collectSubtree(c->gameObject(), out);
+}
+
+}  // namespace
+
+World::World(Engine& engine) : engine_(engine) {
+  layers_[0] = "Default";
+  layers_[1] = "TransparentFX";
+  layers_[2] = "Ignore Raycast";
+  layers_[4] = "Water";
+  layers_[5] = "UI";
+}
+
+World::~World() { clear(); }
+
+GameObject& World::create(std::string name) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject& go = *owned;
+  go.order_ = nextOrder_++;
+  go.worldIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  roots_.push_back(&go);
+  byName_[go.name_].push_back(&go);
+  byTag_[go.tag_].push_back(&go);
+  go.transform_ = &go.addComponent<Transform>();
+  return go;
+}
+
+// --- lifecycle -----------------------------------------------------------------
+
+void World::componentAttached(Component& c, const std::type_info& type) {
+  c.order_ = nextOrder_++;
+  byType_[std::type_index(type)].push_back(&c);
+  for (Hook h : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate})
+    if (c.hooks_ & h) hookLists_[hookSlot(h)].push_back(&c);
+  if (batchDepth_ > 0) {
+    batched_.push_back(&c);
+    return;
+  }
+  if (!c.object_->activeInHierarchy()) return;
+  wake(c);
+  if (c.enabled_) {
+    enableHook(c);
+    queueStart(c);
+  }
+}
+
+void World::wake(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  guarded(&c, "awake", [&] { c.awake(); });
+}
+
+void World::enableHook(Component& c) {
+  if (c.enableNotified_ || c.destroyRequested_) return;
+  c.enableNotified_ = true;
+  guarded(&c, "onEnable", [&] { c.onEnable(); });
+}
+
+void World::disableHook(Component& c) {
+  if (!c.enableNotified_) return;
+  c.enableNotified_ = false;
+  guarded(&c, "onDisable", [&] { c.onDisable(); });
+}
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  startQueue_.push_back(&c);
+}
+
+void World::beginBatch() { ++batchDepth_; }
+
+void World::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  std::vector<Component*> batch;
+  batch.swap(batched_);
+  // Wake everything first is not enough: a component's onEnable may look up a
+  // sibling made in the same batch, which then must have woken. Per component,
+  // in creation order, as objects made one by one would.
+  for (Component* c : batch) {
+    if (c->destroyRequested_ || !c->object_->activeInHierarchy()) continue;
+    wake(*c);
+    if (c->enabled_) {
+      enableHook(*c);
+      queueStart(*c);
+    }
+  }
+}
+
+void World::activationChanged(GameObject& root, bool nowActive) {
+  std::vector<GameObject*> affected;
+  // Children whose own flag is off stay inactive either way.
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    affected.push_back(go);
+    const auto& kids = go->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if ((*it)->gameObject().activeSelf_) stack.push_back(&(*it)->gameObject());
+  }
+  for (GameObject* go : affected) {
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (batchDepth_ > 0 && !c.awoken_) continue;  // the batch's end handles it
+      if (nowActive) {
+        if (!go->activeInHierarchy()) break;  // a hook turned it off again
+        wake(c);
+        if (c.enabled_) {
+          enableHook(c);
+          queueStart(c);
+        }
+      } else if (c.enabled_) {
+        disableHook(c);
+      }
+    }
+  }
+}
+
+void World::enableChanged(Component& c) {
+  if (batchDepth_ > 0 && !c.awoken_) return;
+  if (!c.object_->activeInHierarchy()) return;
+  if (c.enabled_) {
+    wake(c);
+    enableHook(c);
+    queueStart(c);
+  } else {
+    disableHook(c);
+  }
+}
+
+void World::runStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(startQueue_);
+    std::sort(batch.begin(), batch.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+    for (Component* c : batch) {
+      c->startQueued_ = false;
+      if (c->started_ || c->destroyRequested_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      guarded(c, "start", [&] { c->start(); });
+    }
+  }
+}
+
+void World::runHook(Hook hook) {
+  static constexpr const char* names[] = {"update", "fixedUpdate", "lateUpdate"};
+  const int slot = hookSlot(hook);
+  auto& list = hookLists_[slot];
+  // Components added during the loop get their first call next frame.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+    try {
+      switch (hook) {
+        case kHookUpdate: c->update(); break;
+        case kHookFixedUpdate: c->fixedUpdate(); break;
+        case kHookLateUpdate: c->lateUpdate(); break;
+      }
+    } catch (const std::exception& e) {
+      if (onError_) onError_(c, names[slot], e.what());
+    }
+  }
+}
+
+// --- destruction -------------------------------------------------------------------
+
+void World::destroy(GameObject& object, float delay) {
+  if (object.destroyRequested_) return;
+  if (delay > 0) {
+    timedDestroy_.push_back({Ref<GameObject>(object), engine_.time().time() + delay});
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  collectSubtree(object, subtree);
+  for (GameObject* go : subtree) {
+    go->destroyRequested_ = true;
+    for (auto& c : go->components_) c->destroyRequested_ = true;
+  }
+  pendingDestroy_.push_back(&object);
+}
+
+void World::destroy(Component& component) {
+  if (component.destroyRequested_) return;
+  if (&component == component.object_->transform_) return;  // an object always keeps its transform
+  component.destroyRequested_ = true;
+  pendingComponentDestroy_.push_back(&component);
+}
+
+void World::flushDestroys() {
+  const double now = engine_.time().time();
+  if (!timedDestroy_.empty()) {
+    std::vector<Timed> due;
+    std::erase_if(timedDestroy_, [&](const Timed& t) {
+      if (!t.object) return true;
+      if (t.due > now) return false;
+      due.push_back(t);
+      return true;
+    });
+    for (auto& t : due)
+      if (t.object) destroy(*t.object);
+  }
+  if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) return;
+
+  std::vector<std::unique_ptr<GameObject>> freedObjects;
+  std::vector<std::unique_ptr<Component>> freedComponents;
+  std::unordered_set<std::string> names, tags;
+  std::unordered_set<std::type_index> types;
+
+  // onDestroy handlers may ask for more; run until nothing is left.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(pendingComponentDestroy_);
+    for (Component* c : comps) {
+      if (c->object_->destroyRequested_) continue;  // goes with its object
+      destroyComponentNow(*c);
+      types.insert(std::type_index(typeid(*c)));
+      GameObject& go = *c->object_;
+      auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](auto& p) { return p.get() == c; });
+      freedComponents.push_back(std::move(*it));
+      go.components_.erase(it);
+    }
+    std::vector<GameObject*> objs;
+    objs.swap(pendingDestroy_);
+    for (GameObject* root : objs) {
+      if (root->worldIndex_ == SIZE_MAX) continue;  // already gone with an ancestor
+      std::vector<GameObject*> subtree;
+      collectSubtree(*root, subtree);
+      for (GameObject* go : subtree)
+        for (auto& c : go->components_) destroyComponentNow(*c);
+      // Detach the subtree, then take its objects out of the world.
+      if (Transform* p = root->transform_->parent_) std::erase(p->children_, root->transform_);
+      else std::erase(roots_, root);
+      std::erase(kept_, root);
+      for (GameObject* go : subtree) {
+        names.insert(go->name_);
+        tags.insert(go->tag_);
+        for (auto& c : go->components_) types.insert(std::type_index(typeid(*c)));
+        const std::size_t i = go->worldIndex_;
+        go->worldIndex_ = SIZE_MAX;
+        std::swap(objects_[i], objects_.back());
+        objects_[i]->worldIndex_ = i;
+        freedObjects.push_back(std::move(objects_.back()));
+        objects_.pop_back();
+      }
+    }
+  }
+
+  // One pass per touched index, so a mass destruction stays linear.
+  auto gone = [](auto* p) { return p->destroyRequested_; };
+  for (const auto& n : names)
+    if (auto it = byName_.find(n); it != byName_.end()) std::erase_if(it->second, gone);
+  for (const auto& t : tags)
+    if (auto it = byTag_.find(t); it != byTag_.end()) std::erase_if(it->second, gone);
+  for (const auto& t : types)
+    if (auto it = byType_.find(t); it != byType_.end()) std::erase_if(it->second, gone);
+  for (auto& list : hookLists_) std::erase_if(list, gone);
+  std::erase_if(startQueue_, gone);
+  std::erase_if(batched_, gone);
+  // Freed here, after every notice ran, so handlers could still read them.
+  freedComponents.clear();
+  freedObjects.clear();
+}
+
+void World::destroyComponentNow(Component& c) {
+  c.destroyRequested_ = true;
+  if (c.enableNotified_) {
+    c.enableNotified_ = false;
+    guarded(&c, "onDisable", [&] { c.onDisable(); });
+  }
+  if (c.awoken_) guarded(&c, "onDestroy", [&] { c.onDestroy(); });
+  if (onComponentGone_) onComponentGone_(c);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  GameObject& root = object.transform().root().gameObject();
+  if (std::find(kept_.begin(), kept_.end(), &root) == kept_.end()) kept_.push_back(&root);
+}
+
+bool World::persistent(const GameObject& object) const {
+  const Transform* t = &object.transform();
+  while (t->parent()) t = t->parent();
+  return std::find(kept_.begin(), kept_.end(), &t->gameObject()) != kept_.end();
+}
+
+void World::unloadScene() {
+  for (GameObject* root : std::vector<GameObject*>(roots_))
+    if (std::find(kept_.begin(), kept_.end(), root) == kept_.end()) destroy(*root);
+  timedDestroy_.clear();
+  flushDestroys();
+}
+
+void World::clear() {
+  for (GameObject* root : std::vector<GameObject*>(roots_)) destroy(*root);
+  timedDestroy_.clear();
+  flushDestroys();
+}
+
+// --- lookups --------------------------------------------------------------------------
+
+GameObject* World::findByName(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return nullptr;
+  for (GameObject* go : it->second)
+    if (go->activeInHierarchy()) return go;
+  return nullptr;
+}
+
+GameObject* World::findByTag(std::string_view tag) const {
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return nullptr;
+  for (GameObject* go : it->second)
+    if (go->activeInHierarchy()) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllByTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = byTag_.find(std::string(tag));
+  if (it == byTag_.end()) return out;
+  for (GameObject* go : it->second)
+    if (go->activeInHierarchy()) out.push_back(go);
+  return out;
+}
+
+GameObject* World::findByPath(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (GameObject* root : roots_) {
+    if (root->name_ != first) continue;
+    if (slash == std::string_view::npos) return root;
+    if (Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+Component* World::findComponentByType(std::type_index type, bool activeOnly) const {
+  auto it = byType_.find(type);
+  if (it == byType_.end()) return nullptr;
+  for (Component* c : it->second)
+    if (!activeOnly || c->object_->activeInHierarchy()) return c;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::roots() const { return roots_; }
+
+void World::insertByOrder(std::vector<GameObject*>& list, GameObject& go) {
+  auto at = std::upper_bound(list.begin(), list.end(), &go,
+                             [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
+  list.insert(at, &go);
+}
+
+void World::renamed(GameObject& go, const std::string& before) {
+  std::erase(byName_[before], &go);
+  insertByOrder(byName_[go.name_], go);
+}
+
+void World::retagged(GameObject& go, const std::string& before) {
+  std::erase(byTag_[before], &go);
+  insertByOrder(byTag_[go.tag_], go);
+}
+
+void World::rootsChanged(Transform& t, Transform* oldParent) {
+  GameObject* go = &t.gameObject();
+  if (!oldParent && t.parent_) std::erase(roots_, go);
+  if (oldParent && !t.parent_) roots_.push_back(go);
+  // A kept root put under another object is kept through its new root.
+  if (t.parent_ && std::find(kept_.begin(), kept_.end(), go) != kept_.end()) {
+    std::erase(kept_, go);
+    keepAcrossLoads(*go);
+  }
+}
+
+// --- layers ------------------------------------------------------------------------------
+
+int World::layerIndex(std::string_view name) const {
+  for (int i = 0; i < kLayerCount; ++i)
+    if (layers_[static_cast<std::size_t>(i)] == name) return i;
+  return -1;
+}
+
+const std::string& World::layerName(int index) const {
+  static const std::string none;
+  return index >= 0 && index < kLayerCount ? layers_[static_cast<std::size_t>(index)] : none;
+}
+
+void World::defineLayer(int index, std::string name) {
+  if (index >= 0 && index < kLayerCount) layers_[static_cast<std::size_t>(index)] = std::move(name);
+}
+
+}  // namespace hover

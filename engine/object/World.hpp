@@ -1,0 +1,140 @@
+#pragma once
+// Every live object of the running game, with the lookups game code uses (by
+// name, tag, type, path) kept in indexes so no lookup walks the scene, and the
+// lifecycle: wake, enable, start, per-frame hooks, deferred destruction.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/GameObject.hpp"
+
+namespace hover {
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  // A new object at the scene root. It is active; its components wake as added.
+  GameObject& create(std::string name);
+
+  // Destruction happens at the end of the frame; until then the object stays
+  // readable. Destroying an object destroys its children and cancels its
+  // delayed calls and routines.
+  void destroy(GameObject& object, float delay = 0.0f);
+  void destroy(Component& component);
+  // Runs requested destructions now (end of frame, scene unload, shutdown).
+  void flushDestroys();
+
+  // Survives scene loads.
+  void keepAcrossLoads(GameObject& object);
+  bool persistent(const GameObject& object) const;
+  // Destroys every object not kept across loads (at once, with destroy notices).
+  void unloadScene();
+  void clear();  // every object, kept ones too
+
+  // --- lookups: active objects only, first in creation order -----------------
+  GameObject* findByName(std::string_view name) const;
+  GameObject* findByTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllByTag(std::string_view tag) const;
+  // By path from the scene root ("HUD/Health/Bar"), active or not.
+  GameObject* findByPath(std::string_view path) const;
+  // The first live component of exactly that registered type, on an active
+  // object when activeOnly.
+  Component* findComponentByType(std::type_index type, bool activeOnly = true) const;
+  template <class T>
+  Ref<T> findObjectOfType(bool activeOnly = true) const {
+    if (auto* c = findComponentByType(typeid(T), activeOnly)) return Ref<T>(static_cast<T*>(c));
+    return {};
+  }
+  std::vector<GameObject*> roots() const;
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // --- layers -----------------------------------------------------------------
+  static constexpr int kLayerCount = 32;
+  int layerIndex(std::string_view name) const;  // -1 when unnamed
+  const std::string& layerName(int index) const;
+  void defineLayer(int index, std::string name);
+
+  // --- batches ----------------------------------------------------------------
+  // Objects made inside a batch (a scene load, a template copy) get their
+  // fields set before any wakes: wake and enable run, in creation order, when
+  // the outermost batch ends.
+  void beginBatch();
+  void endBatch();
+
+  // --- driven by the engine's frame ---------------------------------------------
+  void runStarts();
+  void runHook(Hook hook);
+  // A callback of a component failed; the engine records it and goes on.
+  using ErrorHandler = std::function<void(Component*, const char* hook, const char* what)>;
+  void setErrorHandler(ErrorHandler handler) { onError_ = std::move(handler); }
+  // Runs fn as the given hook of c, containing any failure.
+  template <class F>
+  void guarded(Component* c, const char* hook, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      if (onError_) onError_(c, hook, e.what());
+    }
+  }
+
+  // Notice that components of a destroyed object are going; the engine cancels
+  // their calls and routines.
+  using DestroyListener = std::function<void(Component&)>;
+  void setDestroyListener(DestroyListener l) { onComponentGone_ = std::move(l); }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+
+  void componentAttached(Component& c, const std::type_info& type);
+  void activationChanged(GameObject& root, bool nowActive);
+  void enableChanged(Component& c);
+  void wake(Component& c);
+  void enableHook(Component& c);
+  void disableHook(Component& c);
+  void queueStart(Component& c);
+  void renamed(GameObject& go, const std::string& before);
+  void retagged(GameObject& go, const std::string& before);
+  void rootsChanged(Transform& t, Transform* oldParent);
+  void destroyComponentNow(Component& c);
+  static void insertByOrder(std::vector<GameObject*>& list, GameObject& go);
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  std::vector<GameObject*> kept_;
+  std::array<std::vector<Component*>, 3> hookLists_;  // update, fixed, late
+  std::vector<Component*> startQueue_;
+  bool listsDirty_ = false;
+  int batchDepth_ = 0;
+  std::vector<Component*> batched_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  struct Timed {
+    Ref<GameObject> object;
+    double due;
+  };
+  std::vector<Timed> timedDestroy_;
+  std::uint64_t nextOrder_ = 1;
+  std::array<std::string, kLayerCount> layers_;
+  ErrorHandler onError_;
+  DestroyListener onComponentGone_;
+};
+
+}  // namespace hover

@@ -1,0 +1,220 @@
+// Lifecycle and frame order: what game code may rely on about when it is called.
+#include <gtest/gtest.h>
+
+#include "engine/host/Engine.hpp"
+#include "engine/reflect/Describe.hpp"
+
+namespace hover {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes each hook it receives into the journal as "name:hook".
+struct Probe : Component {
+  std::string label = "p";
+  void note(const char* hook) {
+    if (journal) journal->push_back(label + ":" + hook);
+  }
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void onDisable() override { note("disable"); }
+  void start() override { note("start"); }
+  void update() override { note("update"); }
+  void fixedUpdate() override { note("fixed"); }
+  void lateUpdate() override { note("late"); }
+  void onDestroy() override { note("destroy"); }
+  void Ping() { note("ping"); }
+  static void describe(Type<Probe>& t) { t.op("Ping", &Probe::Ping); }
+};
+
+struct Quiet : Component {};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Lifecycle() {
+    registerRuntimeTypes(types);
+    types.add<Probe>("Probe");
+    journal = &log;
+  }
+  ~Lifecycle() override { journal = nullptr; }
+  Probe& probe(GameObject& go, std::string label) {
+    auto& p = go.addComponent<Probe>();
+    p.label = std::move(label);
+    return p;
+  }
+  std::vector<std::string> take() { return std::exchange(log, {}); }
+
+  TypeRegistry types;
+  std::vector<std::string> log;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineOptions{.types = &types});
+  World& world = engine->world();
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Lifecycle, HookMaskSeesOnlyOverriddenHooks) {
+  EXPECT_EQ(hookMaskOf<Quiet>(), 0);
+  EXPECT_EQ(hookMaskOf<Probe>(), kHookUpdate | kHookFixedUpdate | kHookLateUpdate);
+}
+
+TEST_F(Lifecycle, OneFrameRunsPhasesInOrder) {
+  auto& go = world.create("a");
+  go.addComponent<Probe>().label = "a";
+  EXPECT_EQ(take(), Lines({"p:awake", "p:enable"}));  // label set after add: wake ran during add
+  engine->step(0.02f);
+  EXPECT_EQ(take(), Lines({"a:start", "a:fixed", "a:update", "a:late"}));
+  engine->step(0.05f);  // 0.05 s holds two fixed steps, the rest carries over
+  EXPECT_EQ(take(), Lines({"a:fixed", "a:fixed", "a:update", "a:late"}));
+  engine->step(0.01f);  // 0.01 + 0.01 carried = one more step
+  EXPECT_EQ(take(), Lines({"a:fixed", "a:update", "a:late"}));
+}
+
+TEST_F(Lifecycle, BatchWakesAllInOrderAndStartsBeforeFirstUpdate) {
+  world.beginBatch();
+  auto& a = world.create("a");
+  probe(a, "a");
+  auto& b = world.create("b");
+  b.transform().setParent(&a.transform());
+  probe(b, "b");
+  auto& c = world.create("c");
+  c.setActive(false);
+  probe(c, "c");
+  EXPECT_TRUE(take().empty());
+  world.endBatch();
+  EXPECT_EQ(take(), Lines({"a:awake", "a:enable", "b:awake", "b:enable"}));
+  engine->step(0.001f);
+  EXPECT_EQ(take(), Lines({"a:start", "b:start", "a:update", "b:update", "a:late", "b:late"}));
+  c.setActive(true);  // wakes late, starts before its first update
+  EXPECT_EQ(take(), Lines({"c:awake", "c:enable"}));
+  engine->step(0.001f);
+  EXPECT_EQ(take(), Lines({"c:start", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentWakesButStartsOnlyWhenEnabled) {
+  auto& go = world.create("a");
+  world.beginBatch();
+  auto& p = probe(go, "a");
+  p.setEnabled(false);
+  world.endBatch();
+  EXPECT_EQ(take(), Lines({"a:awake"}));
+  engine->step(0.001f);
+  EXPECT_TRUE(take().empty());
+  p.setEnabled(true);
+  engine->step(0.001f);
+  EXPECT_EQ(take(), Lines({"a:enable", "a:start", "a:update", "a:late"}));
+  p.setEnabled(false);
+  EXPECT_EQ(take(), Lines({"a:disable"}));
+}
+
+TEST_F(Lifecycle, DeactivatingParentDisablesChildrenOnly) {
+  auto& a = world.create("a");
+  auto& b = world.create("b");
+  b.transform().setParent(&a.transform());
+  probe(b, "b");
+  engine->step(0.001f);
+  take();
+  a.setActive(false);
+  EXPECT_FALSE(b.activeInHierarchy());
+  EXPECT_TRUE(b.activeSelf());
+  EXPECT_EQ(take(), Lines({"b:disable"}));
+  engine->step(0.001f);
+  EXPECT_TRUE(take().empty());
+  a.setActive(true);
+  EXPECT_EQ(take(), Lines({"b:enable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {
+  auto& a = world.create("a");
+  auto& child = world.create("child");
+  child.transform().setParent(&a.transform());
+  probe(a, "a");
+  probe(child, "child");
+  engine->step(0.001f);
+  take();
+  Ref<GameObject> ra(a), rc(child);
+  world.destroy(a);
+  EXPECT_TRUE(ra);  // readable until the frame ends
+  EXPECT_EQ(world.findByName("a"), &a);
+  engine->step(0.001f);
+  EXPECT_FALSE(ra);
+  EXPECT_FALSE(rc);
+  EXPECT_EQ(world.findByName("a"), nullptr);
+  EXPECT_EQ(take(), Lines({"a:update", "child:update", "a:late", "child:late", "a:disable", "a:destroy",
+                           "child:disable", "child:destroy"}));
+  EXPECT_THROW(ra->name(), MissingReference);
+}
+
+TEST_F(Lifecycle, DestroyAfterDelayUsesScaledTime) {
+  auto& a = world.create("a");
+  Ref<GameObject> r(a);
+  world.destroy(a, 0.5f);
+  engine->step(0.3f);
+  EXPECT_TRUE(r);
+  engine->time().setTimeScale(0);
+  engine->step(0.3f);
+  EXPECT_TRUE(r);
+  engine->time().setTimeScale(1);
+  engine->step(0.3f);
+  EXPECT_FALSE(r);
+}
+
+TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrder) {
+  auto& a = world.create("x");
+  auto& b = world.create("x");
+  a.setTag("Enemy");
+  b.setTag("Enemy");
+  EXPECT_EQ(world.findByName("x"), &a);
+  a.setActive(false);
+  EXPECT_EQ(world.findByName("x"), &b);
+  EXPECT_EQ(world.findByTag("Enemy"), &b);
+  EXPECT_EQ(world.findAllByTag("Enemy").size(), 1u);
+  a.setActive(true);
+  b.setName("y");
+  a.setName("y");  // renamed later, but made first: still first
+  EXPECT_EQ(world.findByName("y"), &a);
+  EXPECT_EQ(world.findByName("x"), nullptr);
+}
+
+TEST_F(Lifecycle, PathsReachInactiveObjects) {
+  auto& hud = world.create("HUD");
+  auto& bar = world.create("Bar");
+  bar.transform().setParent(&hud.transform());
+  hud.setActive(false);
+  EXPECT_EQ(world.findByPath("HUD/Bar"), &bar);
+  EXPECT_EQ(world.findByPath("HUD/Nope"), nullptr);
+  EXPECT_EQ(bar.path(), "HUD/Bar");
+}
+
+TEST_F(Lifecycle, SceneUnloadKeepsPersistentObjects) {
+  auto& keep = world.create("Manager");
+  probe(keep, "keep");
+  world.keepAcrossLoads(keep);
+  auto& drop = world.create("Level");
+  probe(drop, "drop");
+  take();
+  world.unloadScene();
+  EXPECT_EQ(take(), Lines({"drop:disable", "drop:destroy"}));
+  EXPECT_EQ(world.findByName("Manager"), &keep);
+  EXPECT_EQ(world.objectCount(), 1u);
+}
+
+TEST_F(Lifecycle, FailingHookIsContainedAndReported) {
+  struct Faulty : Component {
+    Ref<GameObject> target;
+    void update() override { target->setActive(false); }
+  };
+  auto& a = world.create("a");
+  auto& f = a.addComponent<Faulty>();
+  probe(a, "after");
+  engine->step(0.001f);
+  (void)f;
+  const auto& events = engine->events().all();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, "error");
+  EXPECT_NE(events.back().detail.find("missing reference"), std::string::npos);
+  // The next component still ran.
+  EXPECT_NE(std::find(log.begin(), log.end(), "after:update"), log.end());
+}
+
+}  // namespace
+}  // namespace hover
