@@ -11,7 +11,15 @@ Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
 const Time& Component::time() const { return object_->engine().time(); }
 
-std::string Component::typeName() const { return type_ ? type_->name : detail::demangle(typeid(*this).name()); }
+const TypeInfo* Component::typeInfo() const {
+  if (!type_) type_ = engine().types().find(std::type_index(typeid(*this)));
+  return type_;
+}
+
+std::string Component::typeName() const {
+  const TypeInfo* t = typeInfo();
+  return t ? t->name : detail::demangle(typeid(*this).name());
+}
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
@@ -32,7 +40,8 @@ bool Component::isInvoking(std::string_view op) const { return engine().invoker(
 RoutineHandle Component::startRoutine(Routine routine) { return engine().routines().start(*this, std::move(routine)); }
 
 RoutineHandle Component::startRoutine(std::string_view name) {
-  const OpInfo* op = type_ ? type_->op(name) : nullptr;
+  const TypeInfo* type = typeInfo();
+  const OpInfo* op = type ? type->op(name) : nullptr;
   if (!op || !op->routine) return {};
   const std::size_t before = engine().routines().count();
   op->call(*this, Value());
@@ -44,7 +53,8 @@ void Component::stopRoutine(const RoutineHandle& handle) { engine().routines().s
 void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
 
 bool Component::call(std::string_view op, const Value& arg) {
-  const OpInfo* info = type_ ? type_->op(op) : nullptr;
+  const TypeInfo* type = typeInfo();
+  const OpInfo* info = type ? type->op(op) : nullptr;
   if (!info) return false;
   info->call(*this, arg);
   return true;

@@ -43,7 +43,7 @@ class Component : public Entity {
   bool isActiveAndEnabled() const;
 
   // Reflection descriptor; null for a type that was never registered.
-  const TypeInfo* typeInfo() const { return type_; }
+  const TypeInfo* typeInfo() const;
   std::string typeName() const;
 
   // --- hooks --------------------------------------------------------------
@@ -86,7 +86,7 @@ class Component : public Entity {
   friend class GameObject;
   friend class World;
   GameObject* object_ = nullptr;
-  const TypeInfo* type_ = nullptr;
+  mutable const TypeInfo* type_ = nullptr;  // looked up on first use
   std::uint64_t order_ = 0;  // creation order, for start and update order
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;

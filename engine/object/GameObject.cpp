@@ -64,7 +64,6 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t hooks
   Component& c = *component;
   c.object_ = this;
   c.hooks_ = hooks;
-  c.type_ = world_->engine().types().find(std::type_index(type));
   components_.push_back(std::move(component));
   world_->componentAttached(c, type);
 }

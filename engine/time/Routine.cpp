@@ -129,6 +129,10 @@ void RoutineRunner::stopAll(const Component& owner) {
     }
 }
 
+std::size_t RoutineRunner::count() const {
+  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done; }));
+}
+
 bool RoutineRunner::running(RoutineHandle handle) const {
   for (const auto& t : tasks_)
     if (t->id == handle.id()) return !t->done;

@@ -115,7 +115,8 @@ class RoutineRunner {
   void stop(RoutineHandle handle);
   void stopAll(const Component& owner);
   bool running(RoutineHandle handle) const;
-  std::size_t count() const { return tasks_.size(); }
+  // Routines still running (children included).
+  std::size_t count() const;
   // The most recently started routine still running (not a child).
   RoutineHandle newest() const;
 

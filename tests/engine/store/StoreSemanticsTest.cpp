@@ -193,10 +193,10 @@ TEST_P(StoreSemantics, FloatsReadBackBitForBit) {
       0xffc12345u,  // negative NaN with a payload
       0x7f800001u,  // signalling NaN
   };
-  for (std::size_t i = 0; i < bits.size(); ++i) store().setFloat("f" + std::to_string(i), std::bit_cast<float>(bits[i]));
+  for (std::size_t i = 0; i < bits.size(); ++i) store().setFloat(std::to_string(i), std::bit_cast<float>(bits[i]));
   expectNowAndAfterReopen([&](const SettingsStore& s) {
     for (std::size_t i = 0; i < bits.size(); ++i) {
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.getFloat("f" + std::to_string(i), 5.0f)), bits[i]) << "float #" << i;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(s.getFloat(std::to_string(i), 5.0f)), bits[i]) << "float #" << i;
     }
   });
 }
