@@ -84,6 +84,17 @@ const EnumInfo* TypeRegistry::findEnum(std::type_index type) const {
   return it == enums_.end() ? nullptr : &it->second;
 }
 
+const GlobalInfo* TypeRegistry::findGlobal(std::string_view name) const {
+  auto it = globals_.find(std::string(name));
+  return it == globals_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TypeRegistry::globalNames() const {
+  std::vector<std::string> out;
+  for (const auto& [n, g] : globals_) out.push_back(n);
+  return out;
+}
+
 std::vector<std::string> TypeRegistry::names() const {
   std::vector<std::string> out;
   for (const auto& t : types_) out.push_back(t->name);

@@ -67,6 +67,12 @@ struct EnumInfo {
 template <class T>
 class Type;
 
+// A game-wide static value scripts may read and set ("GlobalVariables.iCurrentLevel").
+struct GlobalInfo {
+  std::function<Value()> get;
+  std::function<void(const Value&)> set;  // null: read only
+};
+
 class TypeRegistry {
  public:
   TypeRegistry() = default;
@@ -81,6 +87,16 @@ class TypeRegistry {
   template <class E>
   void addEnum(std::string name, std::vector<std::pair<std::string, E>> items);
 
+  // Game-wide statics: registered so scripts can see them, and reset so a new
+  // game (or test) in the same process starts clean.
+  void addGlobal(std::string name, GlobalInfo info) { globals_[std::move(name)] = std::move(info); }
+  const GlobalInfo* findGlobal(std::string_view name) const;
+  std::vector<std::string> globalNames() const;
+  void addReset(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
+  void resetGlobals() const {
+    for (const auto& r : resets_) r();
+  }
+
   const TypeInfo* find(std::string_view name) const;
   const TypeInfo* find(std::type_index type) const;
   const EnumInfo* findEnum(std::type_index type) const;
@@ -94,6 +110,8 @@ class TypeRegistry {
   std::unordered_map<std::string, TypeInfo*> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
   std::unordered_map<std::type_index, EnumInfo> enums_;
+  std::unordered_map<std::string, GlobalInfo> globals_;
+  std::vector<std::function<void()>> resets_;
 };
 
 }  // namespace hover
