@@ -132,7 +132,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void read(const nlohmann::json& j, E& out, FieldReader& r) {
     const EnumInfo* info = r.types().findEnum(typeid(E));
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
+      const int v = j.get<int>();
+      if (info && info->nameOf(v).empty()) r.fail("no " + info->name + " numbered " + std::to_string(v));
+      out = static_cast<E>(v);
       return;
     }
     if (!j.is_string()) r.fail("expected a name or a number, got " + detail::jsonKind(j));
@@ -283,6 +285,9 @@ class Type {
   template <class G, class S>
   Type& property(std::string name, G (T::*getter)() const, void (T::*setter)(S)) {
     using F = std::remove_cvref_t<S>;
+    // References resolve after the read returns, so they must land in a field.
+    static_assert(!std::is_same_v<F, Ref<GameObject>> && !std::is_base_of_v<Component, std::remove_pointer_t<F>>,
+                  "a property cannot hold a reference; make it a field");
     FieldInfo f;
     f.name = std::move(name);
     f.read = [getter, setter](Component& c, const nlohmann::json& j, FieldReader& r) {

@@ -1,0 +1,354 @@
+// Making one object (and its subtree) from its JSON: template expansion, the
+// object's own keys, its transform, its components and their fields.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Text.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/reflect/Describe.hpp"
+#include "engine/scene/JsonFiles.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "engine/scene/TemplateLibrary.hpp"
+
+namespace hover {
+namespace {
+
+const std::vector<std::string> kObjectKeys{"name", "tag", "layer", "active", "transform", "components", "children",
+                                           "template"};
+const std::vector<std::string> kTransformKeys{"position", "rotation", "scale"};
+
+std::vector<std::string> layerNames(const World& world) {
+  std::vector<std::string> out;
+  for (int i = 0; i < World::kLayerCount; ++i)
+    if (!world.layerName(i).empty()) out.push_back(world.layerName(i));
+  return out;
+}
+
+}  // namespace
+
+template <class T>
+bool SceneLoader::readKey(const Layer& layer, const char* key, T& out) {
+  auto it = layer.object->find(key);
+  if (it == layer.object->end()) return false;
+  at(layer);
+  FieldScope s(*this, key);
+  try {
+    FieldCodec<T>::read(*it, out, *this);
+    return true;
+  } catch (const Failure& f) {
+    record(f.message);
+    return false;
+  }
+}
+
+// --- documents and templates ----------------------------------------------------------------
+
+void SceneLoader::buildDocument(const nlohmann::json& doc, const Source& source) {
+  at(&source, {});
+  if (!doc.is_object()) {
+    error("a scene is one object {\"name\": ..., \"objects\": [...]}, got " + jsonfiles::kindOf(doc));
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    at(&source, {});
+    FieldScope s(*this, key);
+    if (key == "name" && !value.is_string()) error("expected a text, got " + jsonfiles::kindOf(value));
+    else if (key != "name" && key != "objects")
+      error("unknown key '" + key + "'" + jsonfiles::didYouMean(key, {"name", "objects"}));
+  }
+  auto objects = doc.find("objects");
+  at(&source, {});
+  if (objects == doc.end()) return error("a scene needs \"objects\": [...]");
+  if (!objects->is_array()) {
+    FieldScope s(*this, "objects");
+    return error("expected a list, got " + jsonfiles::kindOf(*objects));
+  }
+  for (std::size_t i = 0; i < objects->size(); ++i)
+    buildObject(Layer{&(*objects)[i], &source, "/objects/" + std::to_string(i)}, nullptr);
+}
+
+GameObject* SceneLoader::buildObject(const Layer& at, Transform* parent) {
+  this->at(at);
+  if (!at.object->is_object()) {
+    error("an object is written as {\"name\": ...}, got " + jsonfiles::kindOf(*at.object));
+    return nullptr;
+  }
+  const std::size_t depth = templateStack_.size();
+  std::vector<Layer> layers;
+  std::string templateName;
+  const bool instance = at.object->contains("template");
+  GameObject* go = nullptr;
+  if (!instance || expandInstance(at, layers, templateName)) {
+    layers.push_back(at);
+    go = makeObject(layers, parent, instance ? templateName : "GameObject", false, instance);
+  }
+  templateStack_.resize(depth);  // the instance's subtree is done: its templates may be used again
+  return go;
+}
+
+bool SceneLoader::expandInstance(const Layer& at, std::vector<Layer>& layers, std::string& templateName) {
+  const nlohmann::json& name = (*at.object)["template"];
+  this->at(at);
+  enter("template");
+  if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+    error("expected the name of a template, got " + (name.is_string() ? "an empty text" : jsonfiles::kindOf(name)));
+    return false;
+  }
+  templateName = name.get<std::string>();
+  // Template text is named by its own file, and by the instance in the file being loaded.
+  std::string note = at.source->note;
+  if (note.empty() && !at.source->file.empty())
+    note = " (in the instance at " + at.source->file + (at.pointer.empty() ? "" : ": " + at.pointer) + ")";
+  return expandTemplate(templateName, note, layers);
+}
+
+// Appends the layers of template `name`, its own base template's first. The place
+// is the instance's "template" key.
+bool SceneLoader::expandTemplate(const std::string& name, const std::string& note, std::vector<Layer>& layers) {
+  if (auto it = std::find(templateStack_.begin(), templateStack_.end(), name); it != templateStack_.end()) {
+    std::vector<std::string> cycle(it, templateStack_.end());
+    cycle.push_back(name);
+    error("template cycle: " + text::join(cycle, " -> "));
+    return false;
+  }
+  const TemplateLibrary::Entry& entry = templates_.find(name);
+  if (entry.missing) {
+    error("no template '" + name + "'" + jsonfiles::didYouMean(name, templates_.names()));
+    return false;
+  }
+  if (!entry.root) {
+    record(entry.error + note);
+    return false;
+  }
+  held_.push_back(entry.root);
+  templateStack_.push_back(name);
+  const Source& source = sources_.emplace_back(Source{templates_.label(name), note});
+  Layer layer{entry.root.get(), &source, {}};
+  at(layer);
+  if (!entry.root->is_object()) {
+    error("a template is one object {\"name\": ...}, got " + jsonfiles::kindOf(*entry.root));
+    return false;
+  }
+  if (entry.root->contains("template")) {
+    std::string base;
+    if (!expandInstance(layer, layers, base)) return false;
+  }
+  layers.push_back(std::move(layer));
+  return true;
+}
+
+// --- the object --------------------------------------------------------------------------------
+
+GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform* parent, std::string name,
+                                    bool forcedName, bool instance) {
+  std::string given = name;
+  for (const Layer& l : layers) {
+    checkKeys(l);
+    readKey(l, "name", given);  // checked even when a copy's name replaces it
+  }
+  GameObject& go = engine_.world().create(forcedName ? std::move(name) : std::move(given));
+  if (parent) go.transform().setParent(parent, false);
+  bool active = true;
+  setLook(layers, go, active);
+  if (parent == buildParent_) {
+    roots_.push_back(&go);
+    rootRefs_.emplace_back(go);
+    rootActive_.push_back(active);
+    go.setActive(false);  // until commit: unseen by lookups of active objects
+  } else if (!active) {
+    go.setActive(false);
+  }
+  GameObject* outer = instanceRoot_;
+  if (instance) instanceRoot_ = &go;
+  buildComponents(layers, go);
+  buildChildren(layers, go);
+  instanceRoot_ = outer;
+  return &go;
+}
+
+void SceneLoader::checkKeys(const Layer& layer) {
+  for (auto it = layer.object->begin(); it != layer.object->end(); ++it) {
+    if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) != kObjectKeys.end()) continue;
+    at(layer);
+    FieldScope s(*this, it.key());
+    error("unknown key '" + it.key() + "'" + jsonfiles::didYouMean(it.key(), kObjectKeys));
+  }
+}
+
+// Tag, layer, active flag and transform: the last layer that gives one wins.
+void SceneLoader::setLook(const std::vector<Layer>& layers, GameObject& go, bool& active) {
+  std::string tag, layerName;
+  const Layer* tagAt = nullptr;
+  const Layer* layerAt = nullptr;
+  const Layer* transformAt = nullptr;
+  for (const Layer& l : layers) {
+    if (readKey(l, "tag", tag)) tagAt = &l;
+    if (readKey(l, "layer", layerName)) layerAt = &l;
+    readKey(l, "active", active);
+    if (l.object->contains("transform")) transformAt = &l;
+  }
+  if (tagAt) go.setTag(tag);
+  if (layerAt) {
+    const int index = engine_.world().layerIndex(layerName);
+    if (index >= 0) {
+      go.setLayer(index);
+    } else {
+      at(*layerAt);
+      FieldScope s(*this, "layer");
+      error("unknown layer '" + layerName + "'" + jsonfiles::didYouMean(layerName, layerNames(engine_.world())));
+    }
+  }
+  if (transformAt) readTransform(*transformAt, go.transform());
+}
+
+void SceneLoader::readTransform(const Layer& layer, Transform& t) {
+  const nlohmann::json& value = (*layer.object)["transform"];
+  at(layer);
+  FieldScope s(*this, "transform");
+  if (!value.is_object()) {
+    error("expected {\"position\": ..., \"rotation\": ..., \"scale\": ...}, got " + jsonfiles::kindOf(value));
+    return;
+  }
+  Vec3 values[3] = {Vec3(0), Vec3(0), Vec3(1)};  // position, rotation, scale
+  for (const auto& [key, v] : value.items()) {
+    FieldScope k(*this, key);
+    const auto which = std::find(kTransformKeys.begin(), kTransformKeys.end(), key);
+    if (which == kTransformKeys.end()) {
+      error("unknown key '" + key + "'" + jsonfiles::didYouMean(key, kTransformKeys));
+      continue;
+    }
+    try {
+      FieldCodec<Vec3>::read(v, values[which - kTransformKeys.begin()], *this);
+    } catch (const Failure& f) {
+      record(f.message);
+    }
+  }
+  t.setLocalPosition(values[0]);
+  t.setLocalEulerAngles(values[1]);
+  t.setLocalScale(values[2]);
+}
+
+void SceneLoader::buildChildren(const std::vector<Layer>& layers, GameObject& go) {
+  for (const Layer& l : layers) {
+    auto children = l.object->find("children");
+    if (children == l.object->end()) continue;
+    if (!children->is_array()) {
+      at(l);
+      FieldScope s(*this, "children");
+      error("expected a list, got " + jsonfiles::kindOf(*children));
+      continue;
+    }
+    for (std::size_t i = 0; i < children->size(); ++i)
+      buildObject(Layer{&(*children)[i], l.source, l.pointer + "/children/" + std::to_string(i)}, &go.transform());
+  }
+}
+
+// --- components ----------------------------------------------------------------------------------
+
+void SceneLoader::buildComponents(const std::vector<Layer>& layers, GameObject& go) {
+  std::vector<Entry> entries;
+  for (std::size_t li = 0; li < layers.size(); ++li) {
+    const Layer& l = layers[li];
+    auto list = l.object->find("components");
+    if (list == l.object->end()) continue;
+    if (!list->is_array()) {
+      at(l);
+      FieldScope s(*this, "components");
+      error("expected a list, got " + jsonfiles::kindOf(*list));
+      continue;
+    }
+    std::vector<std::string_view> typesHere;  // of this layer so far, to pair the n-th with the n-th
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const nlohmann::json& c = (*list)[i];
+      Layer part{&c, l.source, l.pointer + "/components/" + std::to_string(i)};
+      at(part);
+      if (!c.is_object()) {
+        error("a component is written as {\"type\": ...}, got " + jsonfiles::kindOf(c));
+        continue;
+      }
+      auto type = c.find("type");
+      if (type == c.end() || !type->is_string()) {
+        error("a component needs \"type\", the name of its type");
+        continue;
+      }
+      const std::string& name = type->get_ref<const std::string&>();
+      const auto nth = std::count(typesHere.begin(), typesHere.end(), name);
+      typesHere.push_back(name);
+      Entry* into = nullptr;
+      std::ptrdiff_t seen = 0;
+      for (Entry& e : entries)
+        if (e.layer < li && e.type == name && seen++ == nth) {
+          into = &e;
+          break;
+        }
+      if (into) into->parts.push_back(std::move(part));
+      else entries.push_back(Entry{name, li, {std::move(part)}});
+    }
+  }
+  for (const Entry& e : entries) addComponent(e, go);
+}
+
+void SceneLoader::addComponent(const Entry& entry, GameObject& go) {
+  at(entry.parts.front());
+  const TypeInfo* info = types().find(entry.type);
+  if (!info) {
+    FieldScope s(*this, "type");
+    return error("unknown type '" + entry.type + "'" + jsonfiles::didYouMean(entry.type, types().names()));
+  }
+  Component* c = nullptr;
+  if (info->type == std::type_index(typeid(Transform))) {
+    c = &go.transform();  // every object has one already
+  } else if (!info->add) {
+    FieldScope s(*this, "type");
+    return error("type '" + entry.type + "' cannot be added by a file");
+  } else {
+    try {
+      c = &info->add(go);
+    } catch (const std::exception& e) {
+      return error(e.what());
+    }
+  }
+  readFields(entry, *info, *c);
+}
+
+void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component& c) {
+  const auto& parts = entry.parts;
+  auto given = [&](std::size_t from, const std::string& key) {
+    for (std::size_t q = from; q < parts.size(); ++q)
+      if (parts[q].object->contains(key)) return true;
+    return false;
+  };
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    for (auto it = parts[p].object->begin(); it != parts[p].object->end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "type" || given(p + 1, key)) continue;  // a later part overrides it
+      at(parts[p]);
+      FieldScope s(*this, key);
+      const FieldInfo* f = type.field(key);
+      if (!f) {
+        error("unknown field '" + key + "' on " + type.name + jsonfiles::didYouMean(key, type.fieldNames()));
+      } else if (!f->read) {
+        error("field '" + key + "' on " + type.name + " is read-only");
+      } else if (f->required && it->is_null()) {
+        error("required field '" + key + "' on " + type.name + " cannot be null");
+      } else {
+        try {
+          f->read(c, *it, *this);
+        } catch (const Failure& failure) {
+          record(failure.message);
+        } catch (const std::exception& e) {
+          error(e.what());
+        }
+      }
+    }
+  }
+  for (const TypeInfo* t = &type; t; t = t->base)
+    for (const FieldInfo& f : t->fields)
+      if (f.required && !given(0, f.name)) {
+        at(parts.front());
+        error("missing required field '" + f.name + "' on " + type.name);
+      }
+}
+
+}  // namespace hover

@@ -1,0 +1,256 @@
+// The loader's stages, its place in the file (for messages) and references.
+// Building objects from their JSON is in ObjectBuild.cpp.
+#include "engine/scene/SceneLoader.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/host/Engine.hpp"
+#include "engine/scene/JsonFiles.hpp"
+#include "engine/scene/SceneError.hpp"
+#include "engine/scene/TemplateLibrary.hpp"
+
+namespace hover {
+namespace {
+
+GameObject* below(const GameObject& base, std::string_view path) {
+  Transform* t = base.transform().find(path);
+  return t ? &t->gameObject() : nullptr;
+}
+
+// `root` itself when the path names it, else the object the rest of the path leads to.
+GameObject* fromRoot(GameObject& root, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  if (root.name() != path.substr(0, slash)) return nullptr;
+  return slash == std::string_view::npos ? &root : below(root, path.substr(slash + 1));
+}
+
+void collectPaths(const GameObject& go, const std::string& path, std::vector<std::string>& out) {
+  out.push_back(path);
+  for (const Transform* c : go.transform().children())
+    collectPaths(c->gameObject(), path + "/" + c->gameObject().name(), out);
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(Engine& engine, Lookup lookup)
+    : engine_(engine), lookup_(lookup), templates_(engine.system<TemplateLibrary>()) {}
+
+SceneLoader::~SceneLoader() { discard(); }
+
+const TypeRegistry& SceneLoader::types() { return engine_.types(); }
+
+// --- stages --------------------------------------------------------------------------
+
+void SceneLoader::begin(Transform* parent) {
+  discard();
+  errors_.clear();
+  seen_.clear();
+  sources_.clear();
+  held_.clear();
+  templateStack_.clear();
+  instanceRoot_ = nullptr;
+  buildParent_ = parent;
+  at(nullptr, {});
+  engine_.world().beginBatch();
+  open_ = true;
+}
+
+bool SceneLoader::finish() {
+  resolveReferences();
+  if (errors_.empty()) return true;
+  discard();
+  return false;
+}
+
+bool SceneLoader::buildScene(std::string_view sceneName) {
+  begin(nullptr);
+  const std::string relative = "scenes/" + std::string(sceneName) + ".json";
+  const std::string label = jsonfiles::label(engine_.assets(), relative);
+  std::string problem = label + ": cannot read the file";
+  auto doc = engine_.assets().empty() ? nullptr : jsonfiles::read(engine_.assets() / relative, label, problem);
+  if (!doc) {
+    record(problem);
+    return finish();
+  }
+  held_.push_back(doc);
+  buildDocument(*doc, sources_.emplace_back(Source{label, {}}));
+  return finish();
+}
+
+bool SceneLoader::buildSceneText(std::string_view json, const std::string& label) {
+  begin(nullptr);
+  std::string problem;
+  auto doc = jsonfiles::parse(json, label, problem);
+  if (!doc) {
+    record(problem);
+    return finish();
+  }
+  held_.push_back(doc);
+  buildDocument(*doc, sources_.emplace_back(Source{label, {}}));
+  return finish();
+}
+
+bool SceneLoader::buildTemplate(std::string_view templateName, Transform* parent) {
+  begin(parent);
+  at(&sources_.emplace_back(), {});  // asked for by code: messages name no file
+  std::vector<Layer> layers;
+  const std::string name(templateName);
+  if (expandTemplate(name, {}, layers)) makeObject(layers, parent, name + "(Clone)", true, true);
+  templateStack_.clear();
+  return finish();
+}
+
+std::vector<Ref<GameObject>> SceneLoader::commit() {
+  std::vector<Ref<GameObject>> out;
+  if (!open_) return out;
+  for (std::size_t i = 0; i < rootRefs_.size(); ++i) {
+    if (!rootRefs_[i]) continue;  // an old scene's farewell took it
+    if (rootActive_[i]) rootRefs_[i]->setActive(true);
+    out.push_back(rootRefs_[i]);
+  }
+  roots_.clear();
+  rootRefs_.clear();
+  rootActive_.clear();
+  open_ = false;
+  engine_.world().endBatch();
+  return out;
+}
+
+void SceneLoader::discard() {
+  pending_.clear();
+  if (!open_) return;
+  for (const auto& r : rootRefs_)
+    if (r) engine_.world().destroy(*r);
+  roots_.clear();
+  rootRefs_.clear();
+  rootActive_.clear();
+  open_ = false;
+  engine_.world().endBatch();  // nothing wakes: all of it is being destroyed
+}
+
+std::vector<Ref<GameObject>> SceneLoader::load(std::string_view sceneName) {
+  if (!buildScene(sceneName)) throw SceneError(errors_);
+  return commit();
+}
+
+// --- place and messages --------------------------------------------------------------------
+
+void SceneLoader::at(const Layer& layer) { at(layer.source, layer.pointer); }
+
+void SceneLoader::at(const Source* source, std::string_view pointer) {
+  source_ = source;
+  pointer_.assign(pointer);
+  marks_.clear();
+}
+
+void SceneLoader::enter(const std::string& segment) {
+  marks_.push_back(pointer_.size());
+  pointer_ += '/';
+  if (segment.find_first_of("~/") == std::string::npos) pointer_ += segment;
+  else pointer_ += jsonfiles::escape(segment);
+}
+
+void SceneLoader::leave() {
+  if (marks_.empty()) return;
+  pointer_.resize(marks_.back());
+  marks_.pop_back();
+}
+
+std::string SceneLoader::where(const std::string& message) const {
+  std::string out;
+  if (source_ && !source_->file.empty()) out = source_->file + ": ";
+  if (!pointer_.empty()) out += pointer_ + ": ";
+  out += message;
+  if (source_) out += source_->note;
+  return out;
+}
+
+void SceneLoader::error(const std::string& message) { record(where(message)); }
+
+void SceneLoader::record(std::string message) {
+  // A template used twice reports its own mistakes once.
+  if (seen_.insert(message).second) errors_.push_back(std::move(message));
+}
+
+void SceneLoader::fail(const std::string& message) { throw Failure{where(message)}; }
+
+// --- references ----------------------------------------------------------------------------
+
+void SceneLoader::reference(const nlohmann::json& value, std::function<std::string(GameObject&)> assign) {
+  if (!value.is_object()) fail("expected a reference {\"ref\": \"A/B/C\"}, got " + jsonfiles::kindOf(value));
+  for (const auto& [key, v] : value.items()) {
+    if (key == "ref" || key == "component") {
+      if (v.is_string()) continue;
+      FieldScope s(*this, key);
+      fail("expected a text, got " + jsonfiles::kindOf(v));
+    }
+    FieldScope s(*this, key);
+    fail("unknown key '" + key + "' in a reference" + jsonfiles::didYouMean(key, {"ref", "component"}));
+  }
+  auto it = value.find("ref");
+  if (it == value.end() || it->get_ref<const std::string&>().empty())
+    fail("a reference needs \"ref\": \"A/B/C\", the path of an object");
+  const std::string& path = it->get_ref<const std::string&>();
+  const bool relative = path == "." || path.starts_with("./");
+  pending_.push_back({source_, pointer_, path, relative, instanceRoot_, std::move(assign)});
+}
+
+void SceneLoader::resolveReferences() {
+  std::vector<PendingRef> pending;
+  pending.swap(pending_);
+  for (auto& r : pending) {
+    at(r.source, r.pointer);
+    std::string_view path = r.written;
+    if (r.relative) path = path.size() <= 2 ? std::string_view() : path.substr(2);
+    GameObject* target = nullptr;
+    if (r.relative && r.base) target = path.empty() ? r.base : below(*r.base, path);
+    else if (!path.empty()) target = findAbsolute(path);
+    if (!target) {
+      if (lookup_ == Lookup::Standalone && !(r.relative && r.base)) continue;
+      error("no object '" + r.written + "'" + jsonfiles::didYouMean(r.written, knownPaths(r)));
+      continue;
+    }
+    try {
+      const std::string why = r.assign(*target);
+      if (!why.empty()) error(why);
+    } catch (const Failure& f) {
+      record(f.message);
+    } catch (const std::exception& e) {
+      error(e.what());
+    }
+  }
+}
+
+GameObject* SceneLoader::findAbsolute(std::string_view path) const {
+  for (GameObject* root : roots_)
+    if (GameObject* g = fromRoot(*root, path)) return g;
+  if (lookup_ == Lookup::Standalone) return nullptr;
+  const World& world = engine_.world();
+  for (GameObject* root : world.roots()) {
+    if (lookup_ == Lookup::Scene && !world.persistent(*root)) continue;
+    if (GameObject* g = fromRoot(*root, path)) return g;
+  }
+  return nullptr;
+}
+
+// What the path could have meant, for the near miss of an unresolved one.
+std::vector<std::string> SceneLoader::knownPaths(const PendingRef& r) const {
+  std::vector<std::string> out;
+  if (r.relative && r.base) {
+    for (const Transform* c : r.base->transform().children())
+      collectPaths(c->gameObject(), "./" + c->gameObject().name(), out);
+    return out;
+  }
+  std::vector<GameObject*> roots = roots_;
+  if (lookup_ != Lookup::Standalone)
+    for (GameObject* root : engine_.world().roots())
+      if (std::find(roots_.begin(), roots_.end(), root) == roots_.end() &&
+          (lookup_ == Lookup::Additive || engine_.world().persistent(*root)))
+        roots.push_back(root);
+  for (GameObject* root : roots) collectPaths(*root, root->name(), out);
+  return out;
+}
+
+}  // namespace hover

@@ -1,0 +1,190 @@
+#pragma once
+// Builds the objects of a scene file, or one copy of an object template, into
+// the world.
+//
+// Files. A scene (assets/scenes/NAME.json) is { "name": "Level3", "objects": [ OBJECT... ] }.
+// An OBJECT is
+//   { "name": "Hovercraft", "tag": "Player", "layer": "Default", "active": true,
+//     "transform": { "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z] },
+//     "components": [ { "type": "Rigidbody", "mass": 50 }, ... ],
+//     "children": [ OBJECT... ] }
+// with every key optional: name "GameObject" (a template's name for its instance), tag
+// "Untagged", layer "Default" (a layer name the world defines; see SceneManager for the
+// build list's own layers), active true, transform values local to the parent, rotation
+// in Euler degrees. A component of type "Transform" sets fields of the object's own
+// transform instead of adding one. A template (assets/templates/NAME.json) is one OBJECT.
+//
+// Template instances. { "template": "Hud", ...overrides } makes the template's object
+// (its root may itself be { "template": ... }, and its children may instance other
+// templates; a template met again inside its own instance is a cycle, an error):
+//  - name, tag, layer, active and transform in the overrides replace the template's
+//    (transform as a whole: a position alone resets rotation and scale);
+//  - components merge by type, in order: the overrides' first component of type X
+//    goes into the template's first X, the second into the second; each field given
+//    replaces the template's value of that field, the others stay. An override
+//    component with no counterpart of its type is added after the template's;
+//  - children of the overrides are added after the template's children.
+//
+// References { "ref": "A/B/C" } (and "component": "X" for a component of it) resolve
+// once every object of the file exists, before any wakes. A path names an object from
+// the scene root: first among the objects of this file (or copy), then among the
+// objects already in the world (Lookup). A path starting with "./" is relative to the
+// root object of the template instance it is written in, an instance enclosing
+// everything inside its braces, overrides and added children too; "./" alone is that
+// root; outside any instance "./" is the scene root.
+//
+// Order. Objects are created in file order, depth first, parent before children, a
+// component's fields set as it is added. All of it happens inside world.beginBatch():
+// the roots are held inactive (so lookups of active objects do not see them) until
+// commit(), which ends the batch: wake and enable then run per component in creation
+// order, starts before the first update.
+//
+// Errors. Every problem is collected, each as "FILE: POINTER: what" (the near miss when
+// a name is close to a known one), inside a template with " (in the instance at FILE:
+// POINTER)" of the instance in the file being loaded. A build with errors destroys
+// what it made before any of it woke, so no hook of it runs and nothing is left.
+// Field values are read in key order of the JSON object (alphabetical).
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/object/Ref.hpp"
+#include "engine/reflect/FieldReader.hpp"
+
+namespace hover {
+
+class Component;
+class GameObject;
+class Transform;
+class TemplateLibrary;
+struct TypeInfo;
+
+class SceneLoader final : public FieldReader {
+ public:
+  // Where absolute paths look after this file's own objects.
+  enum class Lookup {
+    Scene,       // objects kept across loads (the old scene is about to go)
+    Additive,    // every object in the world (copies made at run time)
+    Standalone,  // nowhere: a template checked alone; paths outside it are the scenes' concern
+  };
+
+  explicit SceneLoader(Engine& engine, Lookup lookup = Lookup::Additive);
+  ~SceneLoader() override;  // discards a build not committed
+  SceneLoader(const SceneLoader&) = delete;
+  SceneLoader& operator=(const SceneLoader&) = delete;
+
+  // First stage: build. False when there were errors (see errors()); then nothing
+  // of the build is left (destroyed before waking; freed with the frame's destroys).
+  bool buildScene(std::string_view sceneName);  // assets/scenes/NAME.json
+  bool buildSceneText(std::string_view json, const std::string& label);
+  // One copy of a template, its root named "NAME(Clone)", under parent (or a root).
+  bool buildTemplate(std::string_view templateName, Transform* parent);
+
+  // Second stage: wake and enable what was built; the roots, in file order.
+  std::vector<Ref<GameObject>> commit();
+  // Or throw it away unseen.
+  void discard();
+
+  // Both stages of buildScene; throws SceneError.
+  std::vector<Ref<GameObject>> load(std::string_view sceneName);
+
+  const std::vector<std::string>& errors() const { return errors_; }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+  // --- FieldReader ----------------------------------------------------------------
+  Engine& engine() override { return engine_; }
+  const TypeRegistry& types() override;
+  [[noreturn]] void fail(const std::string& message) override;
+  void enter(const std::string& segment) override;
+  void leave() override;
+  void reference(const nlohmann::json& value, std::function<std::string(GameObject&)> assign) override;
+
+ private:
+  // Where text came from, for messages.
+  struct Source {
+    std::string file;  // empty for a request made by code
+    std::string note;  // the instance a template's text is used by
+  };
+  // One object's JSON as one file writes it: a template's object, or an instance's overrides.
+  struct Layer {
+    const nlohmann::json* object;
+    const Source* source;
+    std::string pointer;
+  };
+  // A component of a merged object; each part (one per layer) sets some of its fields.
+  struct Entry {
+    std::string type;
+    std::size_t layer;  // of the first part
+    std::vector<Layer> parts;
+  };
+  struct PendingRef {
+    const Source* source;
+    std::string pointer;
+    std::string written;  // the path as the file gives it
+    bool relative;
+    GameObject* base;     // the instance root "./" starts from; null: the scene root
+    std::function<std::string(GameObject&)> assign;
+  };
+  struct Failure {
+    std::string message;
+  };
+
+  void begin(Transform* parent);
+  bool finish();
+  void buildDocument(const nlohmann::json& doc, const Source& source);
+  GameObject* buildObject(const Layer& at, Transform* parent);
+  bool expandInstance(const Layer& at, std::vector<Layer>& layers, std::string& templateName);
+  bool expandTemplate(const std::string& name, const std::string& note, std::vector<Layer>& layers);
+  GameObject* makeObject(const std::vector<Layer>& layers, Transform* parent, std::string name, bool forcedName,
+                         bool instance);
+  void checkKeys(const Layer& layer);
+  void setLook(const std::vector<Layer>& layers, GameObject& go, bool& active);
+  void readTransform(const Layer& layer, Transform& t);
+  void buildComponents(const std::vector<Layer>& layers, GameObject& go);
+  void addComponent(const Entry& entry, GameObject& go);
+  void readFields(const Entry& entry, const TypeInfo& type, Component& c);
+  void buildChildren(const std::vector<Layer>& layers, GameObject& go);
+  template <class T>
+  bool readKey(const Layer& layer, const char* key, T& out);
+
+  void resolveReferences();
+  GameObject* findAbsolute(std::string_view path) const;
+  std::vector<std::string> knownPaths(const PendingRef& r) const;
+
+  void at(const Layer& layer);
+  void at(const Source* source, std::string_view pointer);
+  std::string where(const std::string& message) const;
+  void error(const std::string& message);
+  void record(std::string message);
+
+  Engine& engine_;
+  Lookup lookup_;
+  TemplateLibrary& templates_;
+  bool open_ = false;             // inside our world batch
+  Transform* buildParent_ = nullptr;  // objects made under it are this build's roots
+
+  std::vector<std::string> errors_;
+  std::unordered_set<std::string> seen_;
+  std::deque<Source> sources_;
+  std::vector<std::shared_ptr<const nlohmann::json>> held_;  // documents the layers point into
+  std::vector<GameObject*> roots_;
+  std::vector<Ref<GameObject>> rootRefs_;
+  std::vector<bool> rootActive_;  // as the file wants it, applied at commit
+  std::vector<PendingRef> pending_;
+  std::vector<std::string> templateStack_;
+  GameObject* instanceRoot_ = nullptr;
+
+  // The current place: source and JSON pointer, with a mark per entered segment.
+  const Source* source_ = nullptr;
+  std::string pointer_;
+  std::vector<std::size_t> marks_;
+};
+
+}  // namespace hover

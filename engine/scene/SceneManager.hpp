@@ -1,0 +1,65 @@
+#pragma once
+// The build list and the loaded scene: load by name or build index, reload, the
+// active scene's name and index; and the asset check of `hover check`.
+//
+// loadScene() only asks: the calling code goes on, and the load happens at the
+// end of the frame, after the frame's destroys. Of several requests in one frame
+// the last valid one wins; a name that is empty or not in the build list (an index
+// out of range) changes nothing and records an `error` event. The load builds the
+// new scene first (fields set, references resolved, nothing awake; see SceneLoader).
+// If it has errors, an `error` event lists them and the current scene stays. Else
+// every object not kept across loads is destroyed, the store is checkpointed, a
+// `scene` event names the scene, and its objects wake and are enabled in file order;
+// they start before their first update.
+//
+// Made with the engine's first use of engine.system<SceneManager>(), which reads
+// assets/build.json (problems are recorded as `error` events) and defines its layers.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/Engine.hpp"
+#include "engine/scene/BuildList.hpp"
+
+namespace hover {
+
+class SceneManager final : public EngineSystem {
+ public:
+  explicit SceneManager(Engine& engine);
+  int order() const override { return 1000; }  // after other systems' end-of-frame work
+  void endFrame() override;
+
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  void reload();  // the active scene, again
+  // At once, for the host's boot; false (and an `error` event) when it did not load.
+  bool loadNow(std::string_view name);
+
+  const std::string& activeSceneName() const { return active_; }
+  int activeSceneIndex() const { return list_.indexOf(active_); }  // -1 before the first load
+  int sceneCount() const { return static_cast<int>(list_.scenes.size()); }
+  std::string sceneName(int buildIndex) const;  // empty when out of range
+  int sceneIndex(std::string_view name) const { return list_.indexOf(name); }
+  const BuildList& buildList() const { return list_; }
+  // The scene a request of this frame will load, or empty.
+  const std::string& pendingScene() const { return pending_; }
+
+ private:
+  bool listed(std::string_view name, const char* where);
+  bool perform(const std::string& name);
+  void unloadAllBut(const std::vector<GameObject*>& keep);
+
+  Engine& engine_;
+  BuildList list_;
+  std::string active_;
+  std::string pending_;
+};
+
+// Every problem of the asset folder: the build list, each scene it lists (and
+// that its file exists), each template on its own. Builds into a scratch engine
+// with the given types and keeps nothing; no component hook runs.
+std::vector<std::string> checkAssets(const std::filesystem::path& assets, const TypeRegistry& types);
+
+}  // namespace hover

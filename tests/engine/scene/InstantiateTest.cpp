@@ -1,0 +1,74 @@
+// Copies of templates made at run time.
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.hpp"
+#include "engine/scene/TemplateLibrary.hpp"
+
+namespace hover::scenetest {
+namespace {
+
+class Instantiate : public SceneTest {};
+
+TEST_F(Instantiate, CopyIsNamedCloneBeforeItWakesAndStartsBeforeItsNextUpdate) {
+  Ref<GameObject> copy = instantiate(engine(), "Bullet", Vec3(1, 2, 3), fromEuler(Vec3(0, 10, 0)));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name(), "Bullet(Clone)");
+  EXPECT_EQ(take(), Lines({"Bullet(Clone):awake", "Bullet(Clone):enable"}));  // during the call
+  engine().step(0.01f);
+  EXPECT_EQ(take(), Lines({"Bullet(Clone):start", "Bullet(Clone):update"}));
+  EXPECT_EQ(copy->getComponent<Probe>()->target.get(), world().findByPath("Bullet(Clone)/Trail"));
+}
+
+TEST_F(Instantiate, PoseIsWorldSpaceOrTheTemplatesOwn) {
+  GameObject& parent = world().create("Parent");
+  parent.transform().setPosition(Vec3(10, 0, 0));
+  Ref<GameObject> posed =
+      instantiate(engine(), "Bullet", Vec3(1, 2, 3), fromEuler(Vec3(0, 10, 0)), &parent.transform());
+  EXPECT_EQ(posed->transform().parent(), &parent.transform());
+  EXPECT_NEAR(glm::distance(posed->transform().position(), Vec3(1, 2, 3)), 0.0f, 1e-5f);
+  EXPECT_NEAR(posed->transform().eulerAngles().y, 10.0f, 1e-3f);
+  Ref<GameObject> moved = instantiate(engine(), "Bullet", Vec3(0, 1, 0));
+  EXPECT_EQ(moved->transform().position(), Vec3(0, 1, 0));
+  EXPECT_NEAR(moved->transform().eulerAngles().y, 45.0f, 1e-3f);  // the template's rotation
+  Ref<GameObject> plain = instantiate(engine(), "Bullet");
+  EXPECT_EQ(plain->transform().position(), Vec3(0));
+  EXPECT_NEAR(plain->transform().eulerAngles().y, 45.0f, 1e-3f);
+}
+
+TEST_F(Instantiate, CopiesAreIndependentAndResolveOutsideReferencesInTheWorld) {
+  GameObject& player = world().create("Player");
+  Ref<GameObject> a = instantiate(engine(), "Tracker");
+  Ref<GameObject> b = instantiate(engine(), "Bullet");
+  Ref<GameObject> c = instantiate(engine(), "Bullet");
+  EXPECT_EQ(a->getComponent<Probe>()->target.get(), &player);
+  EXPECT_NE(b.get(), c.get());
+  EXPECT_EQ(c->getComponent<Probe>()->target.get(), &c->transform().find("Trail")->gameObject());
+  EXPECT_NE(b->getComponent<Probe>()->target.get(), c->getComponent<Probe>()->target.get());
+}
+
+TEST_F(Instantiate, TemplateFieldIsCheckedAtLoadAndMakesCopies) {
+  Ref<GameObject> turret = instantiate(engine(), "Turret");
+  ASSERT_TRUE(turret);
+  EXPECT_EQ(turret->transform().find("Barrel")->gameObject().getComponent<Probe>()->label, "weapon");
+  const ObjectTemplate& shot = turret->getComponent<Spawner>()->shot;
+  EXPECT_EQ(shot.name, "Bullet");
+  Ref<GameObject> bullet = shot.instantiate(engine(), Vec3(0, 0, 5));
+  ASSERT_TRUE(bullet);
+  EXPECT_EQ(bullet->name(), "Bullet(Clone)");
+  EXPECT_EQ(bullet->transform().position(), Vec3(0, 0, 5));
+}
+
+TEST_F(Instantiate, MissingTemplateRecordsAnErrorAndMakesNothing) {
+  const std::size_t before = world().objectCount();
+  EXPECT_FALSE(instantiate(engine(), "Bulet", Vec3(0)));
+  EXPECT_EQ(world().objectCount(), before);
+  const auto errors = eventsOf("error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].arg, "instantiate Bulet");
+  EXPECT_EQ(errors[0].detail, "no template 'Bulet' (did you mean 'Bullet'?)");
+  EXPECT_FALSE(ObjectTemplate{}.instantiate(engine()));
+  EXPECT_EQ(eventsOf("error").back().detail, "no template given");
+}
+
+}  // namespace
+}  // namespace hover::scenetest
