@@ -1,0 +1,52 @@
+#pragma once
+// The user interface's per-frame work: right after Input makes this frame's
+// touches visible, every finger's touch becomes pointer events on the widgets
+// under it (see PointerHandler.hpp and Raycast.hpp). Scripts touch through
+// Input as a player would (`touch begin X Y` is finger 0). Also keeps the
+// canvases, fitting root canvases to the screen when its size changes, and the
+// sprite library.
+
+#include <vector>
+
+#include "engine/host/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
+#include "engine/ui/SpriteLibrary.hpp"
+
+namespace hover {
+
+class Canvas;
+class Graphic;
+
+class UiSystem final : public EngineSystem {
+ public:
+  static constexpr int kOrder = Input::kOrder + 10;
+
+  explicit UiSystem(Engine& engine);
+  int order() const override { return kOrder; }
+  void beginFrame() override;
+
+  // The topmost raycast target under a screen point; null when none.
+  Graphic* raycast(Vec2 screen) const;
+  // Live, active and enabled canvases, bottom first.
+  std::vector<Canvas*> canvases() const;
+
+  // Pixels a finger moves before a drag begins; 10 by default.
+  float dragThreshold() const { return pointers_.dragThreshold(); }
+  void setDragThreshold(float pixels) { pointers_.setDragThreshold(pixels); }
+
+  SpriteLibrary& sprites() { return sprites_; }
+
+  // Called by canvases as they are enabled and disabled.
+  void addCanvas(Canvas& canvas);
+  void removeCanvas(Canvas& canvas);
+
+ private:
+  Input& input_;
+  std::vector<Ref<Canvas>> canvases_;
+  PointerDispatcher pointers_;
+  SpriteLibrary sprites_;
+  Vec2 fittedScreen_;
+};
+
+}  // namespace hover
