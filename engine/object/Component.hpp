@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/Pool.hpp"
 #include "engine/object/Ref.hpp"
 
 namespace hover {
@@ -31,6 +32,8 @@ enum Hook : std::uint8_t {
 class Component : public Entity {
  public:
   ~Component() override = default;
+  static void* operator new(std::size_t size) { return pool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const;

@@ -160,24 +160,28 @@ void World::runStarts() {
   }
 }
 
-void World::runHook(Hook hook) {
-  static constexpr const char* names[] = {"update", "fixedUpdate", "lateUpdate"};
-  const int slot = hookSlot(hook);
-  auto& list = hookLists_[slot];
+template <class Call>
+void World::runList(std::vector<Component*>& list, const char* hook, Call call) {
   // Components added during the loop get their first call next frame.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c->started_ || !c->enabled_ || !c->object_->activeInHierarchy()) continue;
+    // enableNotified_ is "enabled and active in the hierarchy", kept by the
+    // lifecycle, so the test reads only the component itself.
+    if (!c->started_ || !c->enableNotified_) continue;
     try {
-      switch (hook) {
-        case kHookUpdate: c->update(); break;
-        case kHookFixedUpdate: c->fixedUpdate(); break;
-        case kHookLateUpdate: c->lateUpdate(); break;
-      }
+      call(c);
     } catch (const std::exception& e) {
-      if (onError_) onError_(c, names[slot], e.what());
+      if (onError_) onError_(c, hook, e.what());
     }
+  }
+}
+
+void World::runHook(Hook hook) {
+  switch (hook) {
+    case kHookUpdate: runList(hookLists_[0], "update", [](Component* c) { c->update(); }); break;
+    case kHookFixedUpdate: runList(hookLists_[1], "fixedUpdate", [](Component* c) { c->fixedUpdate(); }); break;
+    case kHookLateUpdate: runList(hookLists_[2], "lateUpdate", [](Component* c) { c->lateUpdate(); }); break;
   }
 }
 

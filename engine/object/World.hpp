@@ -110,6 +110,8 @@ class World {
   void retagged(GameObject& go, const std::string& before);
   void rootsChanged(Transform& t, Transform* oldParent);
   void destroyComponentNow(Component& c);
+  template <class Call>
+  void runList(std::vector<Component*>& list, const char* hook, Call call);
   static void insertByOrder(std::vector<GameObject*>& list, GameObject& go);
 
   Engine& engine_;

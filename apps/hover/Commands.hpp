@@ -1,0 +1,34 @@
+#pragma once
+// The subcommands of `hover`; each returns the process exit code.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hover::cli {
+
+struct CommonOptions {
+  std::string assets = "assets";
+  std::string store;  // empty: the default store file
+  std::uint64_t seed = 1;
+  double dt = 0.02;
+  std::string events;
+  std::string config;
+};
+
+struct StoreArgs {
+  std::string action;
+  std::vector<std::string> args;
+};
+
+struct PlayArgs {
+  double seconds = 10;
+  std::string scene;
+};
+
+int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts);
+int checkAssets(const CommonOptions& common);
+int storeTool(const CommonOptions& common, const StoreArgs& args);
+int playGame(const CommonOptions& common, const PlayArgs& args);
+
+}  // namespace hover::cli

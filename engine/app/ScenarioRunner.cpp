@@ -1,0 +1,589 @@
+#include "engine/app/ScenarioRunner.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "engine/app/Script.hpp"
+#include "engine/app/Targets.hpp"
+#include "engine/core/Text.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/reflect/FieldReader.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace hover {
+namespace {
+
+// A line that cannot be carried out; ends its script.
+struct LineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Outcome {
+  bool ok = false;
+  std::string expected;
+  std::string got;
+};
+
+// A literal as written in a script: quoted text stays text.
+Value literal(const std::string& word, bool quoted) {
+  if (quoted) return word;
+  if (word == "true") return true;
+  if (word == "false") return false;
+  char* end = nullptr;
+  const long long i = std::strtoll(word.c_str(), &end, 10);
+  if (!word.empty() && *end == '\0' && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
+  const double d = std::strtod(word.c_str(), &end);
+  if (!word.empty() && *end == '\0') return d;
+  return word;
+}
+
+bool compare(const Value& got, const std::string& op, const Value& want) {
+  const auto a = got.asFloat(), b = want.asFloat();
+  if (a && b && !got.is<std::string>() && !want.is<std::string>()) {
+    // Floats compare within a small tolerance; whole numbers exactly.
+    const bool ints = got.is<int>() && want.is<int>();
+    const double tol = ints ? 0.0 : 1e-4 * std::max(1.0, std::abs(static_cast<double>(*b)));
+    const double d = static_cast<double>(*a) - static_cast<double>(*b);
+    if (op == "=" || op == "==") return std::abs(d) <= tol;
+    if (op == "!=") return std::abs(d) > tol;
+    if (op == "<") return d < -tol;
+    if (op == "<=") return d <= tol;
+    if (op == ">") return d > tol;
+    if (op == ">=") return d >= -tol;
+  }
+  const std::string x = got.toText(), y = want.toText();
+  if (op == "=" || op == "==") return x == y;
+  if (op == "!=") return x != y;
+  if (op == "contains") return x.find(y) != std::string::npos;
+  return false;
+}
+
+bool isCompareOp(const std::string& op) {
+  static const char* ops[] = {"=", "==", "!=", "<", "<=", ">", ">=", "contains"};
+  return std::any_of(std::begin(ops), std::end(ops), [&](const char* o) { return op == o; });
+}
+
+std::string storeText(const StoreValue& v) {
+  struct V {
+    std::string operator()(int i) const { return std::to_string(i); }
+    std::string operator()(float f) const { return text::fromFloat(f); }
+    std::string operator()(const std::string& s) const { return s; }
+  };
+  return std::visit(V{}, v);
+}
+
+// Reads a `set` value into a field at once; references resolve immediately.
+class ScriptFieldReader final : public FieldReader {
+ public:
+  ScriptFieldReader(Engine& engine, std::string where) : engine_(engine), where_(std::move(where)) {}
+  Engine& engine() override { return engine_; }
+  const TypeRegistry& types() override { return engine_.types(); }
+  [[noreturn]] void fail(const std::string& message) override {
+    std::string place;
+    for (const auto& s : path_) place += "/" + s;
+    throw LineError(where_ + place + ": " + message);
+  }
+  void enter(const std::string& segment) override { path_.push_back(segment); }
+  void leave() override { path_.pop_back(); }
+  void reference(const nlohmann::json& value, std::function<std::string(GameObject&)> assign) override {
+    if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string())
+      fail("expected a reference {\"ref\": \"A/B/C\"}");
+    const std::string path = value["ref"].get<std::string>();
+    GameObject* go = engine_.world().findByPath(path);
+    if (!go) fail("no object '" + path + "'");
+    const std::string error = assign(*go);
+    if (!error.empty()) fail(error);
+  }
+
+ private:
+  Engine& engine_;
+  std::string where_;
+  std::vector<std::string> path_;
+};
+
+class Session {
+ public:
+  Session(const HostOptions& options, const Script& script, RunTotals& totals, std::ostream& out)
+      : script_(script), totals_(totals), out_(out), host_(options) {
+    options.types->resetGlobals();
+  }
+
+  void run() {
+    for (const ScriptLine& line : script_.lines) {
+      line_ = &line;
+      try {
+        execute(line);
+      } catch (const LineError& e) {
+        fail(e.what());
+        return;
+      } catch (const std::exception& e) {
+        fail(std::string("error: ") + e.what());
+        return;
+      }
+    }
+  }
+
+ private:
+  Engine& engine() { return host_.engine(); }
+
+  void fail(const std::string& message) {
+    ++totals_.failed;
+    out_ << fmt::format("{}:{}: {}\n", script_.file, line_->number, message);
+  }
+  void record(const Outcome& o) {
+    if (o.ok) {
+      ++totals_.passed;
+    } else {
+      ++totals_.failed;
+      out_ << fmt::format("{}:{}: expected {}, got {}\n", script_.file, line_->number, o.expected, o.got);
+    }
+  }
+
+  const std::string& word(std::size_t i) const {
+    if (i >= line_->words.size()) throw LineError(fmt::format("'{}' needs more words", line_->text));
+    return line_->words[i];
+  }
+  bool quoted(std::size_t i) const { return i < line_->quoted.size() && line_->quoted[i] >= 0; }
+  std::size_t count() const { return line_->words.size(); }
+  void needWords(std::size_t n, const char* usage) const {
+    if (count() != n) throw LineError(fmt::format("usage: {}", usage));
+  }
+  double number(std::size_t i) const {
+    char* end = nullptr;
+    const std::string& w = word(i);
+    const double v = std::strtod(w.c_str(), &end);
+    if (w.empty() || *end != '\0' || !std::isfinite(v)) throw LineError(fmt::format("'{}' is not a number", w));
+    return v;
+  }
+
+  Resolved target(std::size_t i) {
+    const TargetSpec spec = parseTarget(word(i), line_->quoted[i]);
+    Resolved r = resolveTarget(engine(), spec);
+    if (!r) throw LineError(r.error);
+    return r;
+  }
+  TargetSpec spec(std::size_t i) const { return parseTarget(word(i), line_->quoted[i]); }
+
+  // --- commands ---------------------------------------------------------------
+
+  void execute(const ScriptLine& line) {
+    using Handler = void (Session::*)();
+    static const std::map<std::string, Handler> commands = {
+        {"store", &Session::storeCommand},   {"seed", &Session::seed},         {"ads", &Session::ads},
+        {"services", &Session::servicesCmd}, {"net", &Session::net},           {"clock", &Session::clock},
+        {"boot", &Session::boot},            {"wait", &Session::wait},         {"frames", &Session::frames},
+        {"until", &Session::until},          {"click", &Session::click},       {"press", &Session::press},
+        {"release", &Session::release},      {"touch", &Session::touch},       {"key", &Session::key},
+        {"axis", &Session::axis},            {"tilt", &Session::tilt},         {"set", &Session::set},
+        {"call", &Session::call},            {"teleport", &Session::teleport}, {"expect", &Session::expect},
+        {"events", &Session::eventsCmd},
+    };
+    auto it = commands.find(line.words[0]);
+    if (it == commands.end()) {
+      std::vector<std::string> names;
+      for (const auto& [n, h] : commands) names.push_back(n);
+      const std::string near = text::nearMiss(line.words[0], names);
+      throw LineError(fmt::format("unknown command '{}'{}", line.words[0],
+                                  near.empty() ? "" : " (did you mean '" + near + "'?)"));
+    }
+    (this->*(it->second))();
+  }
+
+  void storeCommand() {
+    SettingsStore& store = engine().store();
+    if (word(1) == "fresh") {
+      needWords(2, "store fresh");
+      store.deleteAll();
+      return;
+    }
+    if (word(1) != "set") throw LineError("usage: store fresh | store set KEY int|float|text VALUE");
+    needWords(5, "store set KEY int|float|text VALUE");
+    const std::string& key = word(2);
+    const std::string& type = word(3);
+    const std::string& value = word(4);
+    if (type == "int") {
+      const Value v = literal(value, false);
+      if (!v.is<int>()) throw LineError(fmt::format("'{}' is not a whole number", value));
+      store.setInt(key, *v.get<int>());
+    } else if (type == "float") {
+      store.setFloat(key, static_cast<float>(number(4)));
+    } else if (type == "text") {
+      store.setString(key, value);
+    } else {
+      throw LineError(fmt::format("store type '{}' is not int, float or text", type));
+    }
+  }
+
+  void seed() {
+    needWords(2, "seed N");
+    engine().random().seed(static_cast<std::uint64_t>(number(1)));
+  }
+
+  void ads() {
+    needWords(3, "ads rewarded on|off | ads interstitial ready|not-ready");
+    Ads& ads = services(engine()).ads();
+    if (word(1) == "rewarded" && (word(2) == "on" || word(2) == "off"))
+      ads.setRewardedAvailable(word(2) == "on");
+    else if (word(1) == "interstitial" && (word(2) == "ready" || word(2) == "not-ready"))
+      ads.setInterstitialReady(word(2) == "ready");
+    else
+      throw LineError("usage: ads rewarded on|off | ads interstitial ready|not-ready");
+  }
+
+  void servicesCmd() {
+    needWords(2, "services succeed|fail");
+    if (word(1) != "succeed" && word(1) != "fail") throw LineError("usage: services succeed|fail");
+    services(engine()).gameServices().setSucceeds(word(1) == "succeed");
+  }
+
+  void net() {
+    needWords(2, "net online|offline");
+    if (word(1) != "online" && word(1) != "offline") throw LineError("usage: net online|offline");
+    services(engine()).network().setOnline(word(1) == "online");
+  }
+
+  void clock() {
+    needWords(3, "clock set 2026-12-23T10:00:00 | clock advance SECONDS");
+    Clock& clock = services(engine()).clock();
+    if (word(1) == "set") {
+      if (!clock.setFromIso(word(2))) throw LineError(fmt::format("'{}' is not a date and time", word(2)));
+    } else if (word(1) == "advance") {
+      clock.advance(number(2));
+    } else {
+      throw LineError("usage: clock set 2026-12-23T10:00:00 | clock advance SECONDS");
+    }
+  }
+
+  void boot() {
+    if (count() > 2) throw LineError("usage: boot [SCENE]");
+    if (!host_.boot(count() == 2 ? word(1) : std::string())) {
+      std::string why = "the scene could not be loaded";
+      for (auto it = engine().events().all().rbegin(); it != engine().events().all().rend(); ++it)
+        if (it->kind == "error") {
+          why = it->detail.empty() ? it->arg : it->detail;
+          break;
+        }
+      throw LineError(why);
+    }
+  }
+
+  void step(int n) {
+    host_.frames(n);
+  }
+
+  void wait() {
+    needWords(2, "wait SECONDS");
+    const double s = number(1);
+    if (s < 0) throw LineError("a wait cannot be negative");
+    step(s > 0 ? std::max(1, static_cast<int>(std::lround(s / host_.dt()))) : 0);
+  }
+
+  void frames() {
+    needWords(2, "frames N");
+    const double n = number(1);
+    if (n < 0 || n != std::floor(n)) throw LineError("frames takes a whole number");
+    step(static_cast<int>(n));
+  }
+
+  void until() {
+    std::size_t within = 0;
+    for (std::size_t i = 1; i < count(); ++i)
+      if (word(i) == "within") within = i;
+    if (within < 2 || within + 2 != count()) throw LineError("usage: until CONDITION within SECONDS");
+    const double limit = number(within + 1);
+    const int maxFrames = std::max(1, static_cast<int>(std::lround(limit / host_.dt())));
+    Outcome o = condition(1, within);
+    for (int i = 0; i < maxFrames && !o.ok; ++i) {
+      step(1);
+      o = condition(1, within);
+    }
+    if (!o.ok) o.expected += fmt::format(" within {} s", text::fromFloat(static_cast<float>(limit)));
+    record(o);
+  }
+
+  Button& button(std::size_t i) {
+    Resolved r = target(i);
+    Button* b = r.component ? dynamic_cast<Button*>(r.component) : r.object->getComponent<Button>().get();
+    if (!b) throw LineError(fmt::format("no Button on '{}'", r.object->path()));
+    if (!r.object->activeInHierarchy()) throw LineError(fmt::format("button '{}' is not active", r.object->path()));
+    if (!b->enabled()) throw LineError(fmt::format("button '{}' is disabled", r.object->path()));
+    if (!b->interactable) throw LineError(fmt::format("button '{}' is not interactable", r.object->path()));
+    return *b;
+  }
+  void click() {
+    needWords(2, "click PATH");
+    button(1).click();
+  }
+  void press() {
+    needWords(2, "press PATH");
+    button(1).press();
+  }
+  void release() {
+    needWords(2, "release PATH");
+    button(1).release();
+  }
+
+  void touch() {
+    needWords(4, "touch begin|move|end X Y");
+    static const std::map<std::string, TouchPhase> phases = {
+        {"begin", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"end", TouchPhase::Ended}};
+    auto it = phases.find(word(1));
+    if (it == phases.end()) throw LineError("usage: touch begin|move|end X Y");
+    engine().system<Input>().queueTouch(it->second, Vec2(number(2), number(3)));
+  }
+
+  void key() {
+    needWords(2, "key back|NAME");
+    const auto k = Input::keyByName(word(1));
+    if (!k) throw LineError(fmt::format("unknown key '{}'", word(1)));
+    engine().system<Input>().tapKey(*k);  // down in the next frame, up in the one after
+  }
+
+  void axis() {
+    needWords(3, "axis NAME VALUE");
+    engine().system<Input>().setAxis(word(1), static_cast<float>(number(2)));
+  }
+
+  void tilt() {
+    needWords(4, "tilt X Y Z");
+    engine().system<Input>().setTilt(Vec3(number(1), number(2), number(3)));
+  }
+
+  void set() {
+    if (count() == 4 && word(1) == "global") {
+      const GlobalInfo* g = engine().types().findGlobal(word(2));
+      if (!g) throw LineError(fmt::format("no global '{}'", word(2)));
+      if (!g->set) throw LineError(fmt::format("global '{}' is read only", word(2)));
+      g->set(literal(word(3), quoted(3)));
+      return;
+    }
+    needWords(3, "set T.field VALUE | set global NAME VALUE");
+    const TargetSpec s = spec(1);
+    if (s.field.empty()) throw LineError("set needs a field: T.field");
+    Resolved r = resolveTarget(engine(), s);
+    if (!r) throw LineError(r.error);
+    Component* c = r.component ? r.component : &r.object->transform();
+    const TypeInfo* info = c->typeInfo();
+    const FieldInfo* f = info ? info->field(s.field) : nullptr;
+    if (!f || !f->read) {
+      const std::string near = info ? text::nearMiss(s.field, info->fieldNames()) : std::string();
+      throw LineError(fmt::format("no settable field '{}' on {}{}", s.field, c->typeName(),
+                                  near.empty() ? "" : " (did you mean '" + near + "'?)"));
+    }
+    // The value is JSON when it reads as JSON ([1, 2, 3], {"ref": ...}, 5), else a text.
+    nlohmann::json value = quoted(2) ? nlohmann::json(word(2)) : nlohmann::json::parse(word(2), nullptr, false);
+    if (value.is_discarded()) value = word(2);
+    ScriptFieldReader reader(engine(), s.text);
+    f->read(*c, value, reader);
+  }
+
+  void call() {
+    if (count() < 2 || count() > 3) throw LineError("usage: call T.op [ARG]");
+    const TargetSpec s = spec(1);
+    if (s.field.empty()) throw LineError("call needs an operation: T.op");
+    Resolved r = resolveTarget(engine(), s);
+    if (!r) throw LineError(r.error);
+    if (!r.component) throw LineError("call needs a component: T#Type.op");
+    const TypeInfo* info = r.component->typeInfo();
+    const OpInfo* op = info ? info->op(s.field) : nullptr;
+    if (!op) {
+      const std::string near = info ? text::nearMiss(s.field, info->opNames()) : std::string();
+      throw LineError(fmt::format("no operation '{}' on {}{}", s.field, r.component->typeName(),
+                                  near.empty() ? "" : " (did you mean '" + near + "'?)"));
+    }
+    Value arg;
+    if (count() == 3) {
+      if (op->arg == ArgKind::Object) {
+        Resolved a = target(2);
+        arg = a.component ? Value(Ref<Component>(a.component)) : Value(Ref<GameObject>(a.object));
+      } else {
+        arg = literal(word(2), quoted(2) || op->arg == ArgKind::Text);
+      }
+    }
+    engine().world().guarded(r.component, op->name.c_str(), [&] { op->call(*r.component, arg); });
+  }
+
+  // Moves an object; a body on it follows its transform at the next step.
+  void teleport() {
+    if (!(count() == 5 || (count() == 4 && word(2) == "to")))
+      throw LineError("usage: teleport T X Y Z | teleport T to T2");
+    Resolved r = target(1);
+    const Vec3 to = count() == 5 ? Vec3(number(2), number(3), number(4)) : target(3).object->transform().position();
+    r.object->transform().setPosition(to);
+  }
+
+  void eventsCmd() {
+    needWords(2, "events clear");
+    if (word(1) != "clear") throw LineError("usage: events clear");
+    eventsFrom_ = engine().events().all().size();
+  }
+
+  // --- checks --------------------------------------------------------------------
+
+  void expect() {
+    if (count() < 2) throw LineError("usage: expect WHAT ...");
+    record(condition(1, count()));
+  }
+
+  // Words [from, to) of the line hold a condition.
+  Outcome condition(std::size_t from, std::size_t to) {
+    const std::string& what = word(from);
+    const std::size_t n = to - from;
+    auto arg = [&](std::size_t k) -> const std::string& { return word(from + k); };
+    if (what == "scene") {
+      if (n != 2) throw LineError("usage: expect scene NAME");
+      const std::string got = engine().system<SceneManager>().activeSceneName();
+      return {got == arg(1), "scene " + arg(1), "scene " + got};
+    }
+    if (what == "active" || what == "inactive") {
+      if (n != 2) throw LineError(fmt::format("usage: expect {} T", what));
+      Resolved r = resolveTarget(engine(), spec(from + 1));
+      if (!r) return {false, what + " " + arg(1), r.error};
+      const bool on = r.component ? r.component->isActiveAndEnabled() : r.object->activeInHierarchy();
+      return {on == (what == "active"), what + " " + arg(1), on ? "active" : "inactive"};
+    }
+    if (what == "text") {
+      if (n != 3) throw LineError("usage: expect text T \"...\"");
+      Resolved r = resolveTarget(engine(), spec(from + 1));
+      if (!r) return {false, "text \"" + arg(2) + "\"", r.error};
+      Component* c = r.component ? r.component : r.object->componentByTypeName("Text");
+      const FieldInfo* f = c && c->typeInfo() ? c->typeInfo()->field("text") : nullptr;
+      if (!f) return {false, "text \"" + arg(2) + "\"", "no Text on '" + r.object->path() + "'"};
+      const std::string got = f->get(*c).toText();
+      return {got == arg(2), "text \"" + arg(2) + "\"", "\"" + got + "\""};
+    }
+    if (what == "field") {
+      if (n != 4 || !isCompareOp(arg(2))) throw LineError("usage: expect field T.field OP VALUE");
+      const TargetSpec s = spec(from + 1);
+      const std::string want = fmt::format("{} {} {}", s.text, arg(2), arg(3));
+      Resolved r = resolveTarget(engine(), s);
+      if (!r) return {false, want, r.error};
+      std::string error;
+      const Value got = readField(engine(), r, s.field, error);
+      if (!error.empty()) return {false, want, error};
+      return {compare(got, arg(2), literal(arg(3), quoted(from + 3))), want, got.toText()};
+    }
+    if (what == "global") {
+      if (n != 4 || !isCompareOp(arg(2))) throw LineError("usage: expect global NAME OP VALUE");
+      const GlobalInfo* g = engine().types().findGlobal(arg(1));
+      if (!g) {
+        const std::string near = text::nearMiss(arg(1), engine().types().globalNames());
+        throw LineError(fmt::format("no global '{}'{}", arg(1), near.empty() ? "" : " (did you mean '" + near + "'?)"));
+      }
+      const Value got = g->get();
+      return {compare(got, arg(2), literal(arg(3), quoted(from + 3))), fmt::format("{} {} {}", arg(1), arg(2), arg(3)),
+              got.toText()};
+    }
+    if (what == "timescale") {
+      if (n != 2) throw LineError("usage: expect timescale V");
+      const Value got = engine().time().timeScale();
+      return {compare(got, "=", literal(arg(1), false)), "time scale " + arg(1), got.toText()};
+    }
+    if (what == "store") return storeCondition(from, n);
+    if (what == "event") return eventCondition(from + 1, to, false);
+    if (what == "no") {
+      if (n < 3 || arg(1) != "event") throw LineError("usage: expect no event KIND [ARG]");
+      return eventCondition(from + 2, to, true);
+    }
+    throw LineError(fmt::format("cannot expect '{}'", what));
+  }
+
+  Outcome storeCondition(std::size_t from, std::size_t n) {
+    auto arg = [&](std::size_t k) -> const std::string& { return word(from + k); };
+    const bool absent = n == 3 && arg(2) == "absent";
+    if (!absent && (n != 4 || arg(2) != "=")) throw LineError("usage: expect store KEY = VALUE | absent");
+    const std::string& key = arg(1);
+    std::optional<StoreValue> stored;
+    for (const auto& e : engine().store().entries())
+      if (e.key == key) stored = e.value;
+    const std::string got = stored ? storeText(*stored) : std::string("absent");
+    if (absent) return {!stored, "store " + key + " absent", got};
+    bool ok = false;
+    if (stored) {
+      const Value want = literal(arg(3), quoted(from + 3));
+      if (auto* s = std::get_if<std::string>(&*stored))
+        ok = *s == arg(3);
+      else if (auto* i = std::get_if<int>(&*stored))
+        ok = compare(Value(*i), "=", want);
+      else
+        ok = compare(Value(std::get<float>(*stored)), "=", want);
+    }
+    return {ok, "store " + key + " = " + arg(3), got};
+  }
+
+  // KIND [ARG] [count N], among the events since the script began (or `events clear`).
+  Outcome eventCondition(std::size_t from, std::size_t to, bool none) {
+    if (from >= to) throw LineError("usage: expect event KIND [ARG] [count N]");
+    const std::string kind = word(from);
+    std::optional<std::string> arg;
+    std::optional<int> wanted;
+    std::size_t i = from + 1;
+    if (i < to && word(i) != "count") arg = word(i++);
+    if (i < to) {
+      if (none || word(i) != "count" || i + 2 != to) throw LineError("usage: expect event KIND [ARG] [count N]");
+      wanted = static_cast<int>(number(i + 1));
+    }
+    const auto& all = engine().events().all();
+    int seen = 0;
+    std::vector<std::string> sameKind;
+    for (std::size_t k = std::min(eventsFrom_, all.size()); k < all.size(); ++k) {
+      if (all[k].kind != kind) continue;
+      if (!arg || all[k].arg == *arg) ++seen;
+      sameKind.push_back(all[k].arg);
+    }
+    const std::string what = fmt::format("event {}{}", kind, arg ? " " + *arg : "");
+    std::string got = fmt::format("{} such event{}", seen, seen == 1 ? "" : "s");
+    if (seen == 0 && !sameKind.empty()) {
+      const std::size_t shown = std::min<std::size_t>(sameKind.size(), 5);
+      got += fmt::format(" ({} events: {}{})", kind,
+                         text::join(std::vector<std::string>(sameKind.end() - static_cast<std::ptrdiff_t>(shown), sameKind.end()), ", "),
+                         sameKind.size() > shown ? ", ..." : "");
+    }
+    if (none) return {seen == 0, "no " + what, got};
+    if (wanted) return {seen == *wanted, fmt::format("{} count {}", what, *wanted), got};
+    return {seen > 0, what, got};
+  }
+
+  const Script& script_;
+  RunTotals& totals_;
+  std::ostream& out_;
+  Host host_;
+  const ScriptLine* line_ = nullptr;
+  std::size_t eventsFrom_ = 0;
+};
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+
+RunTotals ScenarioRunner::run(const std::vector<std::filesystem::path>& scripts) {
+  RunTotals totals;
+  for (const auto& s : scripts) runOne(s, totals);
+  out_ << fmt::format("{} passed, {} failed\n", totals.passed, totals.failed);
+  return totals;
+}
+
+void ScenarioRunner::runOne(const std::filesystem::path& path, RunTotals& totals) {
+  std::vector<std::string> errors;
+  const Script script = readScript(path, errors);
+  if (!errors.empty()) {
+    for (const auto& e : errors) out_ << e << '\n';
+    totals.failed += static_cast<int>(errors.size());
+    return;
+  }
+  try {
+    Session session(options_, script, totals, out_);
+    session.run();
+  } catch (const std::exception& e) {
+    ++totals.failed;
+    out_ << fmt::format("{}: {}\n", script.file, e.what());
+  }
+}
+
+}  // namespace hover

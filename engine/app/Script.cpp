@@ -1,0 +1,81 @@
+#include "engine/app/Script.hpp"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace hover {
+
+ScriptLine tokenize(const std::string& text, int number, std::string& error) {
+  ScriptLine line;
+  line.number = number;
+  std::size_t b = text.find_first_not_of(" \t\r");
+  std::size_t e = text.find_last_not_of(" \t\r");
+  line.text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+  std::string word;
+  bool inWord = false, inQuote = false;
+  int quotedLength = -1;
+  auto flush = [&] {
+    if (inWord) {
+      line.words.push_back(word);
+      line.quoted.push_back(quotedLength);
+    }
+    word.clear();
+    inWord = false;
+    quotedLength = -1;
+  };
+  for (std::size_t i = 0; i < line.text.size(); ++i) {
+    const char c = line.text[i];
+    if (inQuote) {
+      if (c == '\\' && i + 1 < line.text.size() && (line.text[i + 1] == '"' || line.text[i + 1] == '\\')) {
+        word += line.text[++i];
+      } else if (c == '\\' && i + 1 < line.text.size() && line.text[i + 1] == 'n') {
+        word += '\n';
+        ++i;
+      } else if (c == '"') {
+        inQuote = false;
+        if (quotedLength == -2) quotedLength = static_cast<int>(word.size());
+      } else {
+        word += c;
+      }
+      continue;
+    }
+    // A comment starts the line, or is a '#' standing alone: "#Type" is a target.
+    const bool standalone = i + 1 == line.text.size() || line.text[i + 1] == ' ' || line.text[i + 1] == '\t';
+    if (c == '#' && !inWord && (line.words.empty() || standalone)) break;
+    if (c == ' ' || c == '\t') {
+      flush();
+    } else if (c == '"') {
+      if (!inWord) quotedLength = -2;  // leading quote: length known at its end
+      inQuote = inWord = true;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inQuote) error = "unclosed quote";
+  flush();
+  return line;
+}
+
+Script readScript(const std::filesystem::path& path, std::vector<std::string>& errors) {
+  Script script;
+  script.file = path.string();
+  std::ifstream in(path);
+  if (!in) {
+    errors.push_back(fmt::format("{}: cannot read the file", script.file));
+    return script;
+  }
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    std::string error;
+    ScriptLine line = tokenize(text, number, error);
+    if (!error.empty()) errors.push_back(fmt::format("{}:{}: {}", script.file, number, error));
+    if (!line.words.empty()) script.lines.push_back(std::move(line));
+  }
+  return script;
+}
+
+}  // namespace hover

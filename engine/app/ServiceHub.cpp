@@ -1,0 +1,59 @@
+#include "engine/app/ServiceHub.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace hover {
+namespace {
+
+void readConfigFile(const std::filesystem::path& file, AppConfig& config) {
+  std::ifstream in(file);
+  if (!in) throw ConfigError(file.string() + ": cannot read the file");
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ConfigError(file.string() + ": " + e.what());
+  }
+  if (!j.is_object()) throw ConfigError(file.string() + ": expected a JSON object");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "services") {
+      config.services.read(it.value(), file.string() + ": /services");
+    } else if (it.key() == "screen") {
+      const auto& s = it.value();
+      if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
+          s[0].get<int>() <= 0 || s[1].get<int>() <= 0)
+        throw ConfigError(file.string() + ": /screen: expected [width, height] in pixels");
+      config.screenWidth = s[0].get<int>();
+      config.screenHeight = s[1].get<int>();
+    } else {
+      throw ConfigError(file.string() + ": /" + it.key() + ": unknown key");
+    }
+  }
+}
+
+}  // namespace
+
+AppConfig readAppConfig(const std::filesystem::path& assets, const std::filesystem::path& extra) {
+  AppConfig config;
+  config.services.assets = assets;
+  if (!assets.empty() && std::filesystem::exists(assets / "config.json")) readConfigFile(assets / "config.json", config);
+  if (!extra.empty()) readConfigFile(extra, config);
+  return config;
+}
+
+ServiceHub::ServiceHub(Engine& engine) : engine_(engine) {
+  ServicesConfig config;
+  config.assets = engine.assets();
+  services_ = std::make_unique<Services>(engine.events(), engine.mainQueue(), std::move(config));
+}
+
+void ServiceHub::configure(ServicesConfig config) {
+  services_.reset();  // its web worker stops before the new one starts
+  services_ = std::make_unique<Services>(engine_.events(), engine_.mainQueue(), std::move(config));
+}
+
+void ServiceHub::beginFrame() { services_->update(engine_.time().unscaledDeltaTime()); }
+
+}  // namespace hover

@@ -1,0 +1,144 @@
+#include "engine/app/Targets.hpp"
+
+#include "engine/core/Text.hpp"
+#include "engine/host/Engine.hpp"
+
+namespace hover {
+
+TargetSpec parseTarget(const std::string& word, int quotedLength) {
+  TargetSpec spec;
+  spec.text = word;
+  std::string head = word, rest;
+  if (quotedLength >= 0) {
+    head = word.substr(0, static_cast<std::size_t>(quotedLength));
+    rest = word.substr(static_cast<std::size_t>(quotedLength));
+    // The quoted part is the object; "#Type" and ".field" may follow it.
+    spec.object = head;
+    if (!rest.empty() && rest[0] == '#') {
+      const std::size_t dot = rest.find('.');
+      spec.type = rest.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+      if (dot != std::string::npos) spec.field = rest.substr(dot + 1);
+    } else if (!rest.empty() && rest[0] == '.') {
+      spec.field = rest.substr(1);
+    }
+    return spec;
+  }
+  const std::size_t hash = word.find('#');
+  if (hash != std::string::npos) {
+    spec.object = word.substr(0, hash);
+    const std::size_t dot = word.find('.', hash);
+    spec.type = word.substr(hash + 1, dot == std::string::npos ? std::string::npos : dot - hash - 1);
+    if (dot != std::string::npos) spec.field = word.substr(dot + 1);
+    return spec;
+  }
+  const std::size_t dot = word.find('.');
+  spec.object = word.substr(0, dot);
+  if (dot != std::string::npos) spec.field = word.substr(dot + 1);
+  return spec;
+}
+
+namespace {
+
+Component* firstOfType(Engine& engine, const std::string& typeName) {
+  if (const TypeInfo* info = engine.types().find(typeName))
+    if (Component* c = engine.world().findComponentByType(info->type, false)) return c;
+  // A base type's name: any component that is one.
+  for (GameObject* root : engine.world().roots()) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* go = stack.back();
+      stack.pop_back();
+      if (Component* c = go->componentByTypeName(typeName)) return c;
+      for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+    }
+  }
+  return nullptr;
+}
+
+Value objectField(Engine& engine, GameObject& go, std::string_view name) {
+  if (name == "name") return go.name();
+  if (name == "tag") return go.tag();
+  if (name == "active") return go.activeInHierarchy();
+  if (name == "activeSelf") return go.activeSelf();
+  if (name == "layer") return engine.world().layerName(go.layer());
+  if (name == "path") return go.path();
+  if (const TypeInfo* t = go.transform().typeInfo())
+    if (const FieldInfo* f = t->field(name)) return f->get(go.transform());
+  return {};
+}
+
+}  // namespace
+
+Resolved resolveTarget(Engine& engine, const TargetSpec& spec) {
+  Resolved r;
+  World& world = engine.world();
+  if (spec.object.empty()) {
+    if (spec.type.empty()) {
+      r.error = "no target in '" + spec.text + "'";
+      return r;
+    }
+    r.component = firstOfType(engine, spec.type);
+    if (!r.component) {
+      r.error = "no live " + spec.type;
+      return r;
+    }
+    r.object = &r.component->gameObject();
+    return r;
+  }
+  if (spec.object.rfind("tag:", 0) == 0) {
+    r.object = world.findByTag(spec.object.substr(4));
+    if (!r.object) r.error = "no active object tagged '" + spec.object.substr(4) + "'";
+  } else if (spec.object.rfind("name:", 0) == 0) {
+    r.object = world.findByName(spec.object.substr(5));
+    if (!r.object) r.error = "no active object named '" + spec.object.substr(5) + "'";
+  } else {
+    r.object = world.findByPath(spec.object);
+    if (!r.object) r.error = "no object '" + spec.object + "'";
+  }
+  if (!r.object || spec.type.empty()) return r;
+  r.component = r.object->componentByTypeName(spec.type);
+  if (!r.component) {
+    std::vector<std::string> names;
+    for (const auto& c : r.object->components()) names.push_back(c->typeName());
+    const std::string near = text::nearMiss(spec.type, names);
+    r.error = "no " + spec.type + " on '" + r.object->path() + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+  }
+  return r;
+}
+
+Value readField(Engine& engine, const Resolved& target, std::string_view path, std::string& error) {
+  Value v = target.component ? Value(Ref<Component>(target.component)) : Value(Ref<GameObject>(target.object));
+  while (!path.empty()) {
+    const std::size_t dot = path.find('.');
+    const std::string step(path.substr(0, dot));
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    Value next;
+    if (auto* c = v.get<Ref<Component>>(); c && *c) {
+      const TypeInfo* info = (*c)->typeInfo();
+      if (const FieldInfo* f = info ? info->field(step) : nullptr; f && f->get) {
+        next = f->get(**c);
+      } else if (step == "enabled") {
+        next = (*c)->enabled();
+      } else {
+        next = objectField(engine, (*c)->gameObject(), step);
+        if (next.empty()) {
+          const std::string near = info ? text::nearMiss(step, info->fieldNames()) : std::string();
+          error = "no field '" + step + "' on " + (*c)->typeName() + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+          return {};
+        }
+      }
+    } else if (auto* o = v.get<Ref<GameObject>>(); o && *o) {
+      next = objectField(engine, **o, step);
+    } else {
+      next = v.member(step);
+    }
+    if (next.empty()) {
+      error = "no '" + step + "' in " + (v.empty() ? std::string("an empty value") : "'" + v.toText() + "'");
+      return {};
+    }
+    v = std::move(next);
+  }
+  return v;
+}
+
+}  // namespace hover

@@ -1,0 +1,142 @@
+// The scenario runner: how it reports, and the commands whose mistakes a
+// script writer makes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/EngineTypes.hpp"
+#include "engine/app/ScenarioRunner.hpp"
+#include "engine/app/Script.hpp"
+#include "engine/app/Targets.hpp"
+
+namespace hover {
+namespace {
+
+const TypeRegistry& engineTypes() {
+  static TypeRegistry* t = [] {
+    auto* r = new TypeRegistry();
+    registerEngineTypes(*r);
+    return r;
+  }();
+  return *t;
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  // Runs one script (its lines joined) and returns what the runner printed.
+  std::string run(const std::string& body, RunTotals* totals = nullptr) {
+    const auto path = dir / "case.scn";
+    std::ofstream(path) << body;
+    HostOptions options;
+    options.assets = HOVER_FIXTURES "/engine-scenes";
+    options.store = ":memory:";
+    options.types = &engineTypes();
+    std::ostringstream out;
+    ScenarioRunner runner(options, out);
+    const RunTotals t = runner.run({path});
+    if (totals) *totals = t;
+    return out.str();
+  }
+  std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("hover-runner-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  ~Runner() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(Runner, FailedCheckNamesFileAndLineAndScriptGoesOn) {
+  RunTotals totals;
+  const std::string out = run("boot Start\n# a comment\nexpect text Canvas/Label \"Bye\"\nexpect scene Start\n", &totals);
+  EXPECT_NE(out.find("case.scn:3: expected text \"Bye\", got \"Hello\""), std::string::npos) << out;
+  EXPECT_EQ(totals.passed, 1);
+  EXPECT_EQ(totals.failed, 1);
+  EXPECT_NE(out.find("1 passed, 1 failed"), std::string::npos);
+}
+
+TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"clik Canvas/Play", "unknown command 'clik' (did you mean 'click'?)"},
+      {"click Canvas/Locked", "button 'Canvas/Locked' is not interactable"},
+      {"click Canvas/Hidden", "no Button on 'Canvas/Hidden'"},
+      {"click Canvas/Nope", "no object 'Canvas/Nope'"},
+      {"set Canvas/Label#Text.txt 1", "no settable field 'txt' on Text (did you mean 'text'?)"},
+      {"call Audio#AudioSource.pley", "no operation 'pley' on AudioSource (did you mean 'play'?)"},
+      {"wait soon", "'soon' is not a number"},
+      {"store set k number 1", "store type 'number' is not int, float or text"},
+      {"expect field Canvas/Label#Text.text ~ 1", "usage: expect field T.field OP VALUE"},
+      {"boot Nowhere", "no scene 'Nowhere' in the build list"},
+  };
+  for (const auto& c : cases) {
+    RunTotals totals;
+    const std::string out = run(std::string("boot Start\n") + c.line + "\nexpect scene Start\n", &totals);
+    EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
+    EXPECT_EQ(totals.failed, 1) << c.line;
+    EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
+  }
+}
+
+TEST_F(Runner, UnclosedQuoteIsReportedWithItsLine) {
+  RunTotals totals;
+  const std::string out = run("boot Start\nexpect text Canvas/Label \"Hello\n", &totals);
+  EXPECT_NE(out.find("case.scn:2: unclosed quote"), std::string::npos) << out;
+  EXPECT_EQ(totals.failed, 1);
+}
+
+TEST_F(Runner, UntilReportsTheTimeItWaited) {
+  const std::string out = run("boot Start\nuntil scene Second within 0.5\n");
+  EXPECT_NE(out.find("case.scn:2: expected scene Second within 0.5 s, got scene Start"), std::string::npos) << out;
+}
+
+TEST_F(Runner, EventCountsAndTheirAbsence) {
+  RunTotals totals;
+  run("boot Start\nclick Canvas/Play\nclick Canvas/Play\nexpect event sound beep count 2\n"
+      "expect no event url\nexpect event sound\nevents clear\nexpect no event sound\n",
+      &totals);
+  EXPECT_EQ(totals.failed, 0);
+  EXPECT_EQ(totals.passed, 4);
+}
+
+TEST(ScriptWords, QuotesCommentsAndTypeTargets) {
+  std::string error;
+  const ScriptLine l = tokenize(R"(expect text "Main Camera/Label" "a \"b\"" # trailing)", 7, error);
+  EXPECT_TRUE(error.empty());
+  ASSERT_EQ(l.words.size(), 4u);
+  EXPECT_EQ(l.words[2], "Main Camera/Label");
+  EXPECT_EQ(l.words[3], "a \"b\"");
+  const ScriptLine t = tokenize("expect field #Rigidbody.velocity.magnitude < 0.1", 1, error);
+  ASSERT_EQ(t.words.size(), 5u);
+  EXPECT_EQ(t.words[2], "#Rigidbody.velocity.magnitude");
+  EXPECT_TRUE(tokenize("# only a comment", 1, error).words.empty());
+}
+
+TEST(ScriptTargets, FieldStartsAfterTheTarget) {
+  struct Case {
+    std::string word;
+    int quoted;
+    std::string object, type, field;
+  };
+  const std::vector<Case> cases = {
+      {"tag:Player#Rigidbody.velocity.magnitude", -1, "tag:Player", "Rigidbody", "velocity.magnitude"},
+      {"tag:Player.position.y", -1, "tag:Player", "", "position.y"},
+      {"#Timer.gameTimer", -1, "", "Timer", "gameTimer"},
+      {"HUD/Health/Bar#Image", -1, "HUD/Health/Bar", "Image", ""},
+      {"My.Obj.position", 6, "My.Obj", "", "position"},
+      {"My Obj#Text.text", 6, "My Obj", "Text", "text"},
+  };
+  for (const auto& c : cases) {
+    const TargetSpec s = parseTarget(c.word, c.quoted);
+    EXPECT_EQ(s.object, c.object) << c.word;
+    EXPECT_EQ(s.type, c.type) << c.word;
+    EXPECT_EQ(s.field, c.field) << c.word;
+  }
+}
+
+}  // namespace
+}  // namespace hover
