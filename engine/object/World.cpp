@@ -228,6 +228,7 @@ void World::flushDestroys() {
   std::vector<std::unique_ptr<Component>> freedComponents;
   std::unordered_set<std::string> names, tags;
   std::unordered_set<std::type_index> types;
+  bool rootsGone = false;
 
   // onDestroy handlers may ask for more; run until nothing is left.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
@@ -251,9 +252,9 @@ void World::flushDestroys() {
       for (GameObject* go : subtree)
         for (auto& c : go->components_) destroyComponentNow(*c);
       // Detach the subtree, then take its objects out of the world.
+      // Scene roots leave in one pass below; a child leaves its parent here.
       if (Transform* p = root->transform_->parent_) std::erase(p->children_, root->transform_);
-      else std::erase(roots_, root);
-      std::erase(kept_, root);
+      else rootsGone = true;
       for (GameObject* go : subtree) {
         names.insert(go->name_);
         tags.insert(go->tag_);
@@ -270,6 +271,10 @@ void World::flushDestroys() {
 
   // One pass per touched index, so a mass destruction stays linear.
   auto gone = [](auto* p) { return p->destroyRequested_; };
+  if (rootsGone) {
+    std::erase_if(roots_, gone);
+    std::erase_if(kept_, gone);
+  }
   for (const auto& n : names)
     if (auto it = byName_.find(n); it != byName_.end()) std::erase_if(it->second, gone);
   for (const auto& t : tags)
