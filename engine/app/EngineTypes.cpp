@@ -3,8 +3,11 @@
 #include "engine/audio/AudioTypes.hpp"
 #include "engine/fx/FxTypes.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/nav/NavTypes.hpp"
+#include "engine/physics/PhysicsTypes.hpp"
 #include "engine/tween/TweenTypes.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "engine/world/WorldTypes.hpp"
 
 namespace hover {
 
@@ -14,6 +17,9 @@ void registerEngineTypes(TypeRegistry& types) {
   registerAudioTypes(types);
   registerFxTypes(types);
   registerUiTypes(types);
+  registerPhysicsTypes(types);
+  registerNavTypes(types);
+  registerWorldTypes(types);
 }
 
 }  // namespace hover

@@ -53,6 +53,11 @@ void ParticleSystem::describe(Type<ParticleSystem>& t) {
   t.property("playOnAwake", &ParticleSystem::playOnAwake, &ParticleSystem::setPlayOnAwake);
   t.property("emissionRate", &ParticleSystem::emissionRate, &ParticleSystem::setEmissionRate);
   t.field("startSize", &ParticleSystem::startSize);
+  t.field("collision", &ParticleSystem::collision);
+  t.field("startSpeed", &ParticleSystem::startSpeed);
+  t.field("startLifetime", &ParticleSystem::startLifetime);
+  t.field("spreadAngle", &ParticleSystem::spreadAngle);
+  t.field("gravityModifier", &ParticleSystem::gravityModifier);
   t.readonly("isPlaying", &ParticleSystem::isPlaying);
   t.op("play", &ParticleSystem::play);
   t.op("stop", &ParticleSystem::stop);

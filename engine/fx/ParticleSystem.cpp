@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/host/Engine.hpp"
+#include "engine/physics/ParticleCollisions.hpp"
 
 namespace hover {
 
@@ -36,6 +37,31 @@ void ParticleSystem::stop() {
 }
 
 bool ParticleSystem::isPlaying() const { return playing_ && (loop_ || now() < started_ + duration_); }
+
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
+std::size_t ParticleSystem::aliveCount() const { return flight_ ? flight_->count() : 0; }
+
+void ParticleSystem::update() {
+  if (!collision) return;
+  if (!flight_) flight_ = std::make_unique<ParticleCollisions>(gameObject());
+  flight_->gravityModifier = gravityModifier;
+  // Set flying the particles emitted since the last frame.
+  const int emitted = emittedCount();
+  if (emitted < launched_) launched_ = 0;  // a new play counts from zero
+  const Transform& t = transform();
+  Random& random = engine().random();
+  for (; launched_ < emitted; ++launched_) {
+    Vec3 dir = t.forward();
+    if (spreadAngle > 0) {
+      const Quat spread = fromEuler({random.range(-spreadAngle, spreadAngle), random.range(-spreadAngle, spreadAngle), 0});
+      dir = t.rotation() * (spread * axis::forward);
+    }
+    flight_->emit(t.position(), dir * startSpeed, startLifetime);
+  }
+  flight_->advance(time().deltaTime());
+}
 
 int ParticleSystem::emittedCount() const {
   const double span = std::max(0.0, emitUntil() - rateSince_);

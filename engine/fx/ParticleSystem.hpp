@@ -3,9 +3,11 @@
 // particles per second of scaled time for `duration` seconds, or until
 // stopped when it loops. Particles are not simulated one by one here.
 //
-// Particle hits: whoever simulates particle paths against colliders (the
-// physics module) reports each hit through hit(other), which delivers the
-// onParticleCollision callbacks.
+// With `collision` on, each emitted particle also flies (from the object along
+// its forward axis, spread within `spreadAngle`) through the physics world, and
+// a particle meeting a collider reports onParticleCollision on both objects.
+
+#include <memory>
 
 #include "engine/object/Component.hpp"
 
@@ -31,6 +33,15 @@ class ParticleSystem : public Component {
   void setEmissionRate(float perSecond);  // 0 or more
   // Size new particles start with; 0 makes them invisible.
   float startSize = 1;
+  // Particles that hit colliders: their speed (units/s), lifetime (s), the
+  // cone they leave in (degrees off forward) and the share of gravity.
+  bool collision = false;
+  float startSpeed = 5;
+  float startLifetime = 5;
+  float spreadAngle = 0;
+  float gravityModifier = 0;
+  // Particles in flight (0 without collision).
+  std::size_t aliveCount() const;
 
   // Starts emitting; a play in progress goes on. Nothing happens while the
   // system is not enabled on an active object.
@@ -45,8 +56,11 @@ class ParticleSystem : public Component {
   // onParticleCollision(this object). Inactive objects get nothing.
   void hit(GameObject& other);
 
+  ParticleSystem();
+  ~ParticleSystem() override;
   void onEnable() override;
   void onDisable() override;
+  void update() override;
 
  private:
   double now() const;
@@ -65,6 +79,8 @@ class ParticleSystem : public Component {
   double stopped_ = 0;     // engine time of stop(), when not playing
   double rateSince_ = 0;   // emission at the current rate counts from here
   double emitted_ = 0;     // particles emitted before rateSince_
+  int launched_ = 0;       // of emittedCount(), particles already set flying
+  std::unique_ptr<class ParticleCollisions> flight_;
 };
 
 }  // namespace hover

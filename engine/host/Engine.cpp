@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "engine/store/MemoryStore.hpp"
 
@@ -37,6 +38,7 @@ Engine::Engine(EngineOptions options)
       routines_(*this),
       world_(*this) {
   events_.setClock([this] { return time_.frameCount(); }, [this] { return time_.time(); });
+  watchStore();
   world_.setErrorHandler([this](Component* c, const char* hook, const char* what) {
     reportError(c ? c->typeName() + "." + hook + " on '" + c->gameObject().path() + "'" : std::string(hook), what);
   });
@@ -54,7 +56,26 @@ Engine::~Engine() {
 }
 
 void Engine::setStore(std::unique_ptr<SettingsStore> store) {
-  if (store) store_ = std::move(store);
+  if (!store) return;
+  store_ = std::move(store);
+  watchStore();
+}
+
+// Every write becomes a `store` event: the key, and the value written.
+void Engine::watchStore() {
+  store_->onChange([this](const StoreChange& c) {
+    switch (c.kind) {
+      case StoreChange::Kind::Set:
+        events_.emit("store", c.key, std::visit([](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
+          else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return text::fromFloat(v);
+          else return std::to_string(v);
+        }, c.value));
+        break;
+      case StoreChange::Kind::Remove: events_.emit("store", c.key, "removed"); break;
+      case StoreChange::Kind::RemoveAll: events_.emit("store", "", "removed all"); break;
+    }
+  });
 }
 
 void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {

@@ -99,6 +99,7 @@ class Engine {
 
  private:
   void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void watchStore();
   template <class F>
   void forSystems(F&& f);
 

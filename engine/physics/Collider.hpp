@@ -1,0 +1,67 @@
+#pragma once
+// Base of the collider shapes. A collider on an object with a Rigidbody (its
+// own or a parent's) moves with that body; one without is static and follows
+// its transform when something moves it. A trigger reports overlaps instead of
+// colliding. Disabling a collider takes it out of the simulation.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.hpp"
+#include "engine/object/Component.hpp"
+
+class btCollisionShape;
+
+namespace hover {
+
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+template <class T>
+class Type;
+namespace detail {
+struct ColliderState;
+ColliderState& stateOf(const Collider& c);
+}
+
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  void onEnable() override;
+  void onDisable() override;
+
+  bool isTrigger() const { return trigger_; }
+  void setIsTrigger(bool on);
+  // Offset of the shape in the object's local space.
+  Vec3 center() const { return center_; }
+  void setCenter(Vec3 c);
+
+  // The body this collider moves with (its own object's or the nearest parent's).
+  Ref<Rigidbody> attachedRigidbody() const;
+  // Taking part in the simulation: enabled on an active object.
+  bool simulated() const { return world_ != nullptr; }
+
+  // Volume of the unscaled shape, used to place an automatic centre of mass.
+  virtual float volume() const = 0;
+
+  static void describe(Type<Collider>& t);
+
+ protected:
+  // Shape extents changed: the simulation rebuilds the shape before its next use.
+  void shapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  friend detail::ColliderState& detail::stateOf(const Collider&);
+  // A new shape for the given lossy scale of the object; the centre is applied outside.
+  virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+
+  bool trigger_ = false;
+  Vec3 center_{0};
+  PhysicsWorld* world_ = nullptr;
+  std::unique_ptr<detail::ColliderState> state_;
+};
+
+}  // namespace hover

@@ -1,0 +1,94 @@
+// Which pairs Bullet may consider, and the motion rules applied in its step.
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <span>
+
+#include "engine/physics/PhysicsWorldImpl.hpp"
+
+namespace hover {
+namespace {
+
+std::span<Collider* const> collidersOf(const btCollisionObject* object) {
+  auto* link = static_cast<const detail::ObjectLink*>(object->getUserPointer());
+  if (!link) return {};
+  if (link->collider) return {&link->collider, 1};
+  if (link->body) return detail::stateOf(*link->body).parts;
+  return {};
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
+  filter.impl = this;
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Static objects are updated when something moves them, not every step.
+  world.setForceUpdateAllAabbs(false);
+  world.setGravity(btVector3(0, -9.81f, 0));
+  // Parts of one body are told apart by Bullet's compound routines only.
+  gCompoundChildShapePairCallback = &childPairAllowed;
+  gCompoundCompoundChildShapePairCallback = &childPairAllowed;
+}
+
+PhysicsWorld::Impl::~Impl() = default;
+
+bool PhysicsWorld::Impl::allowed(const Collider& a, const Collider& b) const {
+  if (&a == &b) return false;
+  const detail::ColliderState& sa = detail::stateOf(a);
+  const detail::ColliderState& sb = detail::stateOf(b);
+  const Rigidbody* oa = sa.owner;
+  const Rigidbody* ob = sb.owner;
+  if (oa && oa == ob) return false;
+  if (!owner.layers_.collide(sa.layer, sb.layer)) return false;
+  if (a.isTrigger() || b.isTrigger()) {
+    if (!oa && !ob) return false;
+  } else {
+    const bool dynamicA = oa && !oa->isKinematic();
+    const bool dynamicB = ob && !ob->isKinematic();
+    if (!dynamicA && !dynamicB) return false;
+  }
+  return ignored.empty() || ignored.count(ContactTracker::keyOf(sa.id, sb.id)) == 0;
+}
+
+bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  for (const Collider* a : collidersOf(o0))
+    for (const Collider* b : collidersOf(o1))
+      if (impl->allowed(*a, *b)) return true;
+  return false;
+}
+
+bool PhysicsWorld::Impl::childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
+  const auto* a = static_cast<const Collider*>(s0->getUserPointer());
+  const auto* b = static_cast<const Collider*>(s1->getUserPointer());
+  if (!a || !b || !a->world_) return true;
+  return a->world_->impl_->allowed(*a, *b);
+}
+
+Collider* detail::colliderOf(const btCollisionObject* object, int childIndex) {
+  const auto parts = collidersOf(object);
+  if (parts.size() == 1) return parts[0];
+  if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= parts.size()) return nullptr;
+  return parts[static_cast<std::size_t>(childIndex)];
+}
+
+void DynamicsWorld::integrateTransforms(btScalar dt) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    const auto* link = static_cast<const detail::ObjectLink*>(body->getUserPointer());
+    if (!link || !link->body || !body->isActive() || body->isKinematicObject()) continue;
+    const detail::Motion& m = detail::stateOf(*link->body).motion;
+    btVector3 v = body->getLinearVelocity() * m.linearFactor;
+    btVector3 w = body->getAngularVelocity() * m.angularFactor;
+    if (m.drag > 0) v /= 1 + dt * m.drag;
+    if (m.angularDrag > 0) w /= 1 + dt * m.angularDrag;
+    const btScalar spin = w.length();
+    if (spin > m.maxAngularVelocity) w *= m.maxAngularVelocity / spin;
+    body->setLinearVelocity(v);
+    body->setAngularVelocity(w);
+  }
+  btDiscreteDynamicsWorld::integrateTransforms(dt);
+}
+
+}  // namespace hover

@@ -1,0 +1,67 @@
+#pragma once
+// What the physics module keeps in Bullet for each collider and body.
+// Internal to the module.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/BulletMath.hpp"
+
+namespace hover {
+
+class Collider;
+class Rigidbody;
+
+namespace detail {
+
+// The user pointer of every Bullet object we make: whose it is.
+struct ObjectLink {
+  Rigidbody* body = nullptr;     // a body's object: its solid colliders are the shape
+  Collider* collider = nullptr;  // a collider's own object: a static solid or a trigger
+};
+
+struct ColliderState {
+  std::unique_ptr<btCollisionShape> shape;
+  Vec3 builtScale{0};         // the object's scale the shape was made for
+  bool shapeDirty = true;
+  bool bindDirty = true;      // its body must be looked up again
+  bool queued = false;        // in the world's list of colliders to rebind
+  Rigidbody* owner = nullptr; // the body it moves with
+  bool part = false;          // a solid part of owner's shape (else it has its own object)
+  std::unique_ptr<btCollisionObject> object;  // own object when not a part
+  ObjectLink link;
+  bool inWorld = false;
+  bool moving = false;        // its own object moved in the last sync
+  std::uint64_t syncedVersion = ~0ull;
+  std::uint64_t localVersion = 0;  // a part's transform relative to its body's
+  int layer = 0;
+  std::uint32_t id = 0;       // creation order, for stable ordering
+};
+
+// Settings the solver applies between steps (our drag, limits and frozen axes).
+struct Motion {
+  float drag = 0, angularDrag = 0.05f, maxAngularVelocity = 7;
+  btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+};
+
+struct BodyState {
+  BodyState();
+  btCompoundShape compound{false, 0};
+  btCompoundShape empty{false, 0};
+  btRigidBody body;
+  std::vector<Collider*> parts;      // solid colliders, in id order; compound child order
+  std::vector<Collider*> followers;  // triggers moving with it
+  ObjectLink link;
+  Motion motion;
+  Vec3 com{0};                 // centre of mass in use, local to the object
+  Vec3 localInertia{1};        // per unit mass
+  Vec3 previousVelocity{0};    // before the last step, for relative velocities
+  bool dirty = true;
+  bool queued = false;
+  bool inWorld = false;
+  std::uint64_t syncedVersion = ~0ull;
+};
+
+}  // namespace detail
+}  // namespace hover

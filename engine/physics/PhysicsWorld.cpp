@@ -1,0 +1,161 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/physics/PhysicsWorldImpl.hpp"
+
+namespace hover {
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components normally leave first (the engine clears its objects before its
+  // systems); any still here are let go without callbacks.
+  for (Collider* c : impl_->colliders) {
+    impl_->removeFromWorld(*c);
+    c->world_ = nullptr;
+  }
+  for (Rigidbody* b : impl_->bodies) {
+    impl_->removeFromWorld(*b);
+    b->world_ = nullptr;
+  }
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+  prepare();
+  simulate(dt);
+  writeBack();
+  processContacts();
+}
+
+void PhysicsWorld::prepare() {
+  flush();
+  impl_->syncColliders();
+  impl_->syncBodies();
+}
+
+void PhysicsWorld::simulate(float dt) {
+  ++steps_;
+  impl_->world.stepSimulation(dt, 0);
+}
+
+void PhysicsWorld::writeBack() { impl_->writeBack(); }
+
+void PhysicsWorld::processContacts() {
+  impl_->collectContacts();
+  std::vector<ContactTracker::Event> events;
+  events.swap(impl_->events);
+  impl_->deliver(events, false);
+  events.clear();
+  impl_->events.swap(events);
+}
+
+std::size_t PhysicsWorld::contactPairCount() const { return impl_->contacts.size(); }
+
+void PhysicsWorld::flush() { impl_->flush(); }
+
+Vec3 PhysicsWorld::gravity() const { return bt::fromBt(impl_->world.getGravity()); }
+
+void PhysicsWorld::setGravity(Vec3 g) {
+  impl_->world.setGravity(bt::toBt(g));
+  // Bodies without gravity keep none; the world only updates the others.
+  for (Rigidbody* b : impl_->bodies) b->applyMotionSettings();
+}
+
+// --- layers and ignored pairs ------------------------------------------------------
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+  if (!layers_.set(a, b, collide)) return;
+  for (Collider* c : impl_->colliders)
+    if (auto& s = detail::stateOf(*c); s.object && s.inWorld) impl_->refilter(*s.object);
+  for (Rigidbody* body : impl_->bodies)
+    if (auto& s = detail::stateOf(*body); s.inWorld) impl_->refilter(s.body);
+}
+
+void PhysicsWorld::ignoreLayerCollision(std::string_view a, std::string_view b, bool ignore) {
+  const World& world = engine_.world();
+  const int ia = world.layerIndex(a), ib = world.layerIndex(b);
+  if (ia < 0) throw std::invalid_argument("no layer named '" + std::string(a) + "'");
+  if (ib < 0) throw std::invalid_argument("no layer named '" + std::string(b) + "'");
+  setLayerCollision(ia, ib, !ignore);
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+  const std::uint64_t key = ContactTracker::keyOf(detail::stateOf(a).id, detail::stateOf(b).id);
+  const bool changed = ignore ? impl_->ignored.insert(key).second : impl_->ignored.erase(key) > 0;
+  if (!changed) return;
+  for (Collider* c : {&a, &b}) {
+    if (c->world_ != this) continue;
+    auto& s = detail::stateOf(*c);
+    if (s.object && s.inWorld) impl_->refilter(*s.object);
+    if (s.part && detail::stateOf(*s.owner).inWorld) impl_->refilter(detail::stateOf(*s.owner).body);
+  }
+}
+
+bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const {
+  return impl_->ignored.count(ContactTracker::keyOf(detail::stateOf(a).id, detail::stateOf(b).id)) > 0;
+}
+
+// --- registration ------------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& c) {
+  if (c.world_ == this) return;
+  c.world_ = this;
+  auto& s = detail::stateOf(c);
+  s.bindDirty = true;
+  impl_->colliders.push_back(&c);
+  impl_->queue(c);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+  if (c.world_ != this) return;
+  impl_->detach(c);
+  std::erase(impl_->colliders, &c);
+  std::erase(impl_->pendingColliders, &c);
+  auto& s = detail::stateOf(c);
+  s.queued = false;
+  s.bindDirty = true;
+  c.world_ = nullptr;
+  impl_->dropContacts(c);
+}
+
+void PhysicsWorld::colliderChanged(Collider& c) {
+  detail::stateOf(c).bindDirty = true;
+  impl_->queue(c);
+}
+
+void PhysicsWorld::addBody(Rigidbody& b) {
+  if (b.world_ == this) return;
+  b.world_ = this;
+  impl_->bodies.push_back(&b);
+  b.applyMotionSettings();
+  impl_->queue(b);
+  // Colliders below it that moved with another body, or none, now move with this one.
+  for (const Ref<Collider>& c : b.gameObject().getComponentsInChildren<Collider>(true))
+    if (c->world_ == this) colliderChanged(*c);
+}
+
+void PhysicsWorld::removeBody(Rigidbody& b) {
+  if (b.world_ != this) return;
+  impl_->removeFromWorld(b);
+  auto& s = detail::stateOf(b);
+  for (auto* list : {&s.parts, &s.followers}) {
+    for (Collider* c : *list) {
+      auto& cs = detail::stateOf(*c);
+      cs.owner = nullptr;
+      cs.part = false;
+      colliderChanged(*c);
+    }
+    list->clear();
+  }
+  std::erase(impl_->bodies, &b);
+  std::erase(impl_->pendingBodies, &b);
+  s.queued = false;
+  s.dirty = true;
+  b.world_ = nullptr;
+}
+
+void PhysicsWorld::bodyChanged(Rigidbody& b) { impl_->queue(b); }
+
+}  // namespace hover

@@ -1,0 +1,106 @@
+#include "engine/world/Ocean.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/Engine.hpp"
+
+namespace hover {
+namespace {
+constexpr float kGravity = 9.81f;
+constexpr float kTwoPi = 2 * kPi;
+}  // namespace
+
+void Ocean::awake() {
+  if (waves_.empty()) setWaves(wavesFromWind(wind, generatedWaves));
+}
+
+void Ocean::setWaves(std::vector<GerstnerWave> waves) {
+  waves_ = std::move(waves);
+  prepare();
+}
+
+void Ocean::prepare() {
+  terms_.clear();
+  const float n = static_cast<float>(std::max<std::size_t>(waves_.size(), 1));
+  for (const GerstnerWave& w : waves_) {
+    if (!(w.wavelength > 0)) continue;
+    const float k = kTwoPi / w.wavelength;
+    const float dir = w.direction * kDeg2Rad;
+    // Sideways amplitude, held below the point where the surface would loop.
+    const float sideways = std::min(std::clamp(w.steepness, 0.0f, 1.0f) * w.amplitude, 1 / (k * n));
+    terms_.push_back({k, std::sqrt(kGravity * k), std::sin(dir), std::cos(dir), w.amplitude, sideways,
+                      w.phase * kDeg2Rad});
+  }
+  std::stable_sort(terms_.begin(), terms_.end(),
+                   [](const Term& a, const Term& b) { return std::fabs(a.amplitude) > std::fabs(b.amplitude); });
+}
+
+std::vector<GerstnerWave> Ocean::wavesFromWind(Vec2 wind, int count) {
+  const float speed = std::max(magnitude(Vec3(wind.x, 0, wind.y)), 0.5f);
+  const float heading = std::atan2(wind.x, wind.y) * kRad2Deg;
+  const float peakLength = kTwoPi * speed * speed / kGravity;
+  const float peakAmplitude = 0.01f * speed * speed;
+  std::vector<GerstnerWave> out;
+  for (int i = 0; i < count; ++i) {
+    // Each shorter by a fixed ratio and as steep; spread either side of the wind.
+    const float ratio = std::pow(0.7f, static_cast<float>(i));
+    const float side = (i % 2 == 0 ? 1.0f : -1.0f) * 12.0f * static_cast<float>((i + 1) / 2);
+    out.push_back({peakAmplitude * ratio, peakLength * ratio, heading + side, 0.6f,
+                   std::fmod(137.5f * static_cast<float>(i), 360.0f)});
+  }
+  return out;
+}
+
+float Ocean::clock() const { return static_cast<float>(engine().time().time()); }
+
+float Ocean::seaLevel() const { return transform().position().y; }
+
+std::size_t Ocean::coarseCount() const {
+  return std::min(terms_.size(), static_cast<std::size_t>(std::max(coarseWaves, 1)));
+}
+
+float Ocean::height(float x, float z, std::size_t terms) const {
+  const float t = clock();
+  float h = seaLevel();
+  for (std::size_t i = 0; i < terms; ++i) {
+    const Term& w = terms_[i];
+    h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) - w.omega * t + w.phase);
+  }
+  return h;
+}
+
+float Ocean::choppiness(float x, float z, std::size_t terms) const {
+  if (!choppy()) return 0;
+  const float t = clock();
+  float d = 0;
+  for (std::size_t i = 0; i < terms; ++i) {
+    const Term& w = terms_[i];
+    d -= w.sideways * w.dx * std::sin(w.k * (w.dx * x + w.dz * z) - w.omega * t + w.phase);
+  }
+  return d * choppinessScale;
+}
+
+float Ocean::fastChoppiness() const {
+  const Vec3 p = transform().position();
+  return choppinessAt(p.x, p.z);
+}
+
+float Ocean::coarseFastChoppiness() const {
+  const Vec3 p = transform().position();
+  return coarseChoppinessAt(p.x, p.z);
+}
+
+int Ocean::buoyancyCheck() const {
+  if (!isActiveAndEnabled()) return 0;
+  const std::int64_t every = std::max(checkEveryFrames, 1);
+  return engine().time().frameCount() % every == 0 ? 1 : 0;
+}
+
+float Ocean::coarseError() const {
+  float e = 0;
+  for (std::size_t i = coarseCount(); i < terms_.size(); ++i) e += std::fabs(terms_[i].amplitude);
+  return e;
+}
+
+}  // namespace hover

@@ -1,0 +1,179 @@
+// Bodies and transforms: falling and resting, following both ways, compound bodies.
+#include "PhysicsFixture.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+
+namespace hover::test {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, BoxFallsAndComesToRestOnStaticFloor) {
+  floor();
+  GameObject& crate = box("Crate", Vec3(0, 3, 0));
+  auto rb = crate.getComponent<Rigidbody>();
+  steps(10);
+  EXPECT_LT(crate.transform().position().y, 3.0f);  // the transform follows the body
+  EXPECT_LT(rb->velocity().y, -1.0f);
+  steps(240);
+  EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+  EXPECT_LT(magnitude(rb->velocity()), 0.01f);
+  EXPECT_NEAR(crate.transform().position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(Bodies, MovingTheTransformTeleportsADynamicBodyAndKeepsItsVelocity) {
+  GameObject& ball = sphere("Ball", Vec3(0, 10, 0));
+  auto rb = ball.getComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setVelocity(Vec3(1, 0, 0));
+  steps(1);
+  ball.transform().setPosition(Vec3(50, 10, 0));
+  steps(1);
+  EXPECT_NEAR(ball.transform().position().x, 50.02f, 1e-4f);
+  EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f);
+  rb->teleport(Vec3(-5, 2, 0));
+  EXPECT_EQ(rb->position(), Vec3(-5, 2, 0));
+  steps(1);
+  EXPECT_NEAR(ball.transform().position().x, -4.98f, 1e-4f);
+}
+
+TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
+  floor();
+  GameObject& pusher = box("Pusher", Vec3(-3, 0.5f, 0));
+  auto kin = pusher.getComponent<Rigidbody>();
+  kin->setIsKinematic(true);
+  GameObject& crate = box("Crate", Vec3(0, 0.5f, 0));
+  steps(5);
+  for (int i = 0; i < 100; ++i) {
+    pusher.transform().translate(Vec3(0.05f, 0, 0), Space::World);
+    steps(1);
+  }
+  EXPECT_NEAR(pusher.transform().position().x, 2.0f, 1e-4f);  // not moved by the contact
+  EXPECT_GT(crate.transform().position().x, 2.5f);           // pushed ahead of it
+  EXPECT_NEAR(kin->velocity().x, 2.5f, 0.01f);                // worked out from the move
+}
+
+TEST_F(Bodies, CollidersOfChildrenJoinTheParentBody) {
+  floor();
+  GameObject& cart = world.create("Cart");
+  cart.transform().setPosition(Vec3(0, 2, 0));
+  auto& rb = cart.addComponent<Rigidbody>();
+  for (float x : {-1.0f, 1.0f}) {
+    GameObject& wheel = world.create("Wheel");
+    wheel.transform().setParent(&cart.transform());
+    wheel.transform().setLocalPosition(Vec3(x, 0, 0));
+    wheel.addComponent<SphereCollider>().setRadius(0.5f);
+    EXPECT_EQ(wheel.getComponent<SphereCollider>()->attachedRigidbody().get(), &rb);
+  }
+  steps(200);
+  EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.02f);  // rests on both wheels
+  EXPECT_NEAR(rb.centerOfMass().x, 0.0f, 1e-5f);
+  const auto& wheels = cart.transform().children();
+  EXPECT_NEAR(wheels[0]->position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(wheels[1]->position().y, 0.5f, 0.02f);
+}
+
+TEST_F(Bodies, ExplicitCentreOfMassSetsWhereTheBodyPivots) {
+  GameObject& stick = box("Stick", Vec3(0, 5, 0), Vec3(4, 0.2f, 0.2f));
+  auto rb = stick.getComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setCenterOfMass(Vec3(2, 0, 0));
+  steps(1);
+  EXPECT_EQ(rb->worldCenterOfMass(), Vec3(2, 5, 0));
+  rb->setAngularVelocity(Vec3(0, 1, 0));
+  steps(50);
+  // Turning about the centre of mass: it stays put, the origin swings round it.
+  EXPECT_NEAR(distance(rb->worldCenterOfMass(), Vec3(2, 5, 0)), 0.0f, 1e-3f);
+  EXPECT_NEAR(distance(stick.transform().position(), Vec3(2, 5, 0)), 2.0f, 1e-3f);
+}
+
+TEST_F(Bodies, DisablingTheBodyLeavesItsColliderStatic) {
+  floor();
+  GameObject& crate = box("Crate", Vec3(0, 3, 0));
+  auto rb = crate.getComponent<Rigidbody>();
+  steps(5);
+  rb->setEnabled(false);
+  const Vec3 at = crate.transform().position();
+  steps(20);
+  EXPECT_EQ(crate.transform().position(), at);
+  GameObject& ball = sphere("Ball", Vec3(0, at.y + 2, 0));
+  steps(100);
+  EXPECT_NEAR(ball.transform().position().y, at.y + 1.0f, 0.03f);  // lands on the still crate
+}
+
+TEST_F(Bodies, SwitchingKinematicOffLetsTheBodyFall) {
+  GameObject& chute = box("Parachute", Vec3(0, 10, 0));
+  auto rb = chute.getComponent<Rigidbody>();
+  rb->setIsKinematic(true);
+  steps(20);
+  EXPECT_EQ(chute.transform().position().y, 10.0f);
+  rb->setIsKinematic(false);
+  steps(20);
+  EXPECT_NEAR(rb->velocity().y, -9.81f * 0.4f, 0.01f);  // free fall from rest
+  EXPECT_LT(chute.transform().position().y, 9.5f);
+}
+
+TEST_F(Bodies, RescalingAStaticColliderResizesItsShape) {
+  GameObject& slab = box("Slab", Vec3(0, -0.5f, 0), Vec3(1), false);
+  GameObject& ball = sphere("Ball", Vec3(3, 2, 0));
+  steps(60);
+  EXPECT_LT(ball.transform().position().y, -1.0f);  // missed the small slab
+  ball.getComponent<Rigidbody>()->teleport(Vec3(3, 2, 0));
+  ball.getComponent<Rigidbody>()->setVelocity(Vec3(0));
+  slab.transform().setLocalScale(Vec3(10, 1, 10));
+  steps(100);
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.03f);
+}
+
+TEST_F(Bodies, ContinuousDetectionStopsAFastBodyThatWouldPassThrough) {
+  box("Wall", Vec3(2, 0, 0), Vec3(0.1f, 4, 4), false);
+  auto shoot = [&](CollisionDetectionMode mode) {
+    GameObject& bullet = sphere("Bullet", Vec3(0), 0.05f);
+    auto rb = bullet.getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setCollisionDetectionMode(mode);
+    rb->setVelocity(Vec3(200, 0, 0));  // 4 m a step
+    steps(3);
+    const float x = bullet.transform().position().x;
+    world.destroy(bullet);
+    world.flushDestroys();
+    return x;
+  };
+  EXPECT_GT(shoot(CollisionDetectionMode::Discrete), 5.0f);
+  EXPECT_LT(shoot(CollisionDetectionMode::ContinuousDynamic), 2.0f);
+}
+
+struct CapsuleCase {
+  CapsuleCollider::Direction direction;
+  float restingHeight;  // of the centre, for radius 0.3 and height 2
+};
+class CapsuleRest : public Bodies, public ::testing::WithParamInterface<CapsuleCase> {};
+
+TEST_P(CapsuleRest, RestsOnItsShapeAlongItsAxis) {
+  floor();
+  GameObject& go = world.create("Capsule");
+  go.transform().setPosition(Vec3(0, 2, 0));
+  auto& cap = go.addComponent<CapsuleCollider>();
+  cap.setRadius(0.3f);
+  cap.setHeight(2);
+  cap.setDirection(GetParam().direction);
+  auto& rb = go.addComponent<Rigidbody>();
+  rb.setConstraints(RigidbodyConstraints::FreezeRotation);  // a standing capsule would topple
+  steps(150);
+  EXPECT_NEAR(go.transform().position().y, GetParam().restingHeight, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, CapsuleRest,
+                         ::testing::Values(CapsuleCase{CapsuleCollider::Direction::X, 0.3f},
+                                           CapsuleCase{CapsuleCollider::Direction::Y, 1.0f},
+                                           CapsuleCase{CapsuleCollider::Direction::Z, 0.3f}));
+
+TEST_F(Bodies, ColliderCentreOffsetsTheShape) {
+  GameObject& step = box("Step", Vec3(0), Vec3(2, 1, 2), false);
+  step.getComponent<BoxCollider>()->setCenter(Vec3(0, 1, 0));  // top at 1.5
+  GameObject& ball = sphere("Ball", Vec3(0, 3, 0));
+  steps(100);
+  EXPECT_NEAR(ball.transform().position().y, 2.0f, 0.02f);
+}
+
+}  // namespace
+}  // namespace hover::test

@@ -1,0 +1,243 @@
+// Triggers and collisions as the step reports them: sequences, who hears,
+// and the exits owed when a collider leaves while touching.
+#include "PhysicsFixture.hpp"
+
+namespace hover::test {
+namespace {
+
+class Contacts : public PhysicsTest {
+ protected:
+  // A static trigger box of 2 m around the origin.
+  GameObject& zone() {
+    GameObject& z = box("Zone", Vec3(0), Vec3(2), false);
+    z.getComponent<BoxCollider>()->setIsTrigger(true);
+    return z;
+  }
+  // A weightless ball moving along x through the zone at 5 m/s.
+  GameObject& ballThrough() {
+    GameObject& b = sphere("Ball", Vec3(-3, 0, 0), 0.25f);
+    auto rb = b.getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity(Vec3(5, 0, 0));
+    return b;
+  }
+};
+
+TEST_F(Contacts, TriggerEntersOnceStaysEveryStepAndExitsOnce) {
+  listen(zone(), "zone");
+  listen(ballThrough(), "ball");
+  int stepsInside = 0;
+  std::vector<std::string> all;
+  for (int i = 0; i < 70; ++i) {
+    steps(1);
+    const auto lines = take();
+    stepsInside += count(lines, "zone:triggerStay:Ball");
+    EXPECT_EQ(count(lines, "zone:triggerStay:Ball"), count(lines, "ball:triggerStay:Zone"));
+    all.insert(all.end(), lines.begin(), lines.end());
+  }
+  EXPECT_EQ(count(all, "zone:triggerEnter:Ball"), 1);
+  EXPECT_EQ(count(all, "ball:triggerEnter:Zone"), 1);
+  EXPECT_EQ(count(all, "zone:triggerExit:Ball"), 1);
+  EXPECT_EQ(count(all, "ball:triggerExit:Zone"), 1);
+  // 2.5 m of travel at 0.1 m per step overlap the zone: 25 steps, the first an enter.
+  EXPECT_NEAR(stepsInside, 24, 1);
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all.front(), "zone:triggerEnter:Ball");
+  EXPECT_EQ(all.back(), "ball:triggerExit:Zone");
+}
+
+enum class Leave { Destroy, Deactivate, DisableCollider };
+class ContactsLeaving : public Contacts, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(ContactsLeaving, ExitReachesTheOtherSideAtOnce) {
+  listen(zone(), "zone");
+  GameObject& ball = ballThrough();
+  steps(25);  // well inside
+  ASSERT_GT(count(take(), "zone:triggerStay:Ball"), 0);
+  switch (GetParam()) {
+    case Leave::Destroy:
+      world.destroy(ball);
+      world.flushDestroys();
+      break;
+    case Leave::Deactivate: ball.setActive(false); break;
+    case Leave::DisableCollider: ball.getComponent<SphereCollider>()->setEnabled(false); break;
+  }
+  EXPECT_EQ(take(), std::vector<std::string>{"zone:triggerExit:Ball"});
+  steps(5);
+  EXPECT_TRUE(take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ContactsLeaving,
+                         ::testing::Values(Leave::Destroy, Leave::Deactivate, Leave::DisableCollider));
+
+TEST_F(Contacts, TriggersMeetWhenEitherHasABody) {
+  listen(zone(), "zone");
+  GameObject& kinematicTrigger = box("Carrier", Vec3(-3, 0, 0), Vec3(0.5f));
+  kinematicTrigger.getComponent<BoxCollider>()->setIsTrigger(true);
+  kinematicTrigger.getComponent<Rigidbody>()->setIsKinematic(true);
+  GameObject& staticTrigger = box("Marker", Vec3(-3, 0, 0), Vec3(0.5f), false);
+  staticTrigger.getComponent<BoxCollider>()->setIsTrigger(true);
+  for (int i = 0; i < 30; ++i) {
+    kinematicTrigger.transform().translate(Vec3(0.1f, 0, 0));
+    staticTrigger.transform().translate(Vec3(0.1f, 0, 0));  // moved by its transform only
+    steps(1);
+  }
+  const auto lines = take();
+  EXPECT_EQ(count(lines, "zone:triggerEnter:Carrier"), 1);
+  EXPECT_EQ(count(lines, "zone:triggerEnter:Marker"), 0);
+}
+
+TEST_F(Contacts, ATriggerMovedByItsTransformMeetsSleepingBodies) {
+  GameObject& buoy = sphere("Buoy", Vec3(0));
+  auto rb = buoy.getComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  listen(buoy, "buoy");
+  GameObject& sweep = box("Sweep", Vec3(-3, 0, 0), Vec3(1), false);
+  sweep.getComponent<Collider>()->setIsTrigger(true);
+  steps(1);
+  rb->sleep();
+  for (int i = 0; i < 60; ++i) {
+    sweep.transform().translate(Vec3(0.1f, 0, 0));
+    steps(1);
+  }
+  EXPECT_TRUE(rb->isSleeping());
+  const auto lines = take();
+  EXPECT_EQ(count(lines, "buoy:triggerEnter:Sweep"), 1);
+  EXPECT_EQ(count(lines, "buoy:triggerExit:Sweep"), 1);
+}
+
+TEST_F(Contacts, StaticTriggerAndStaticSolidDoNotMeet) {
+  listen(zone(), "zone");
+  box("Rock", Vec3(0.5f, 0, 0), Vec3(1), false);
+  steps(5);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Contacts, ReachEveryComponentOfActiveObjectsEnabledOrNot) {
+  GameObject& z = zone();
+  listen(z, "on");
+  listen(z, "off").setEnabled(false);
+  GameObject& idle = box("Idle", Vec3(3, 0, 0), Vec3(0.5f));
+  idle.getComponent<Rigidbody>()->setUseGravity(false);
+  GameObject& ball = ballThrough();
+  listen(ball, "ball");
+  steps(25);
+  auto lines = take();
+  EXPECT_EQ(count(lines, "on:triggerEnter:Ball"), 1);
+  EXPECT_EQ(count(lines, "off:triggerEnter:Ball"), 1);
+  // The ball then hits the idle box; an inactive object hears nothing.
+  idle.setActive(false);
+  listen(idle, "idle");
+  steps(60);
+  lines = take();
+  EXPECT_EQ(count(lines, "idle:collisionEnter:Ball"), 0);
+  EXPECT_EQ(count(lines, "ball:collisionEnter:Idle"), 0);
+}
+
+TEST_F(Contacts, CollisionEnterCarriesTheOthersTagVelocityAndContacts) {
+  GameObject& ground = floor();
+  ground.setTag("Ground");
+  auto& groundLog = listen(ground, "ground");
+  GameObject& crate = box("Crate", Vec3(0, 1.5f, 0));
+  crate.setTag("Crate");
+  auto& crateLog = listen(crate, "crate");
+  steps(60);
+  auto lines = take();
+  EXPECT_EQ(count(lines, "crate:collisionEnter:Floor"), 1);
+  EXPECT_EQ(count(lines, "ground:collisionEnter:Crate"), 1);
+  EXPECT_GT(count(lines, "crate:collisionStay:Floor"), 10);
+  EXPECT_TRUE(crateLog.last.compareTag("Ground"));
+  EXPECT_TRUE(groundLog.last.compareTag("Crate"));
+  EXPECT_FALSE(crateLog.last.rigidbody);
+  EXPECT_EQ(groundLog.last.rigidbody.get(), crate.getComponent<Rigidbody>().get());
+  // Fell 1 m: about 4.4 m/s at impact, seen from the crate as the floor coming up.
+  EXPECT_NEAR(crateLog.last.relativeVelocity.y, 4.4f, 0.3f);
+  EXPECT_NEAR(groundLog.last.relativeVelocity.y, -4.4f, 0.3f);
+  ASSERT_FALSE(crateLog.last.contacts.empty());
+  EXPECT_NEAR(crateLog.last.contacts[0].normal.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(groundLog.last.contacts[0].normal.y, -1.0f, 1e-3f);
+  EXPECT_NEAR(crateLog.last.contacts[0].point.y, 0.0f, 0.05f);
+
+  crate.getComponent<Rigidbody>()->teleport(Vec3(0, 5, 0));
+  steps(2);
+  lines = take();
+  EXPECT_EQ(count(lines, "crate:collisionExit:Floor"), 1);
+  EXPECT_EQ(count(lines, "ground:collisionExit:Crate"), 1);
+}
+
+TEST_F(Contacts, TheBodysObjectHearsOfItsChildColliders) {
+  listen(zone(), "zone");
+  GameObject& craft = world.create("Craft");
+  craft.transform().setPosition(Vec3(-3, 0, 0));
+  auto& rb = craft.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  listen(craft, "craft");
+  GameObject& hull = world.create("Hull");
+  hull.transform().setParent(&craft.transform(), false);
+  hull.addComponent<SphereCollider>().setRadius(0.25f);
+  listen(hull, "hull");
+  rb.setVelocity(Vec3(5, 0, 0));
+  steps(25);
+  const auto lines = take();
+  EXPECT_EQ(count(lines, "craft:triggerEnter:Zone"), 1);
+  EXPECT_EQ(count(lines, "hull:triggerEnter:Zone"), 1);
+  EXPECT_EQ(count(lines, "zone:triggerEnter:Hull"), 1);
+}
+
+TEST_F(Contacts, TriggerOnABodyMovesWithIt) {
+  GameObject& crate = box("Crate", Vec3(-3, 0, 0), Vec3(0.5f), false);
+  listen(crate, "crate");
+  GameObject& boat = world.create("Boat");
+  boat.transform().setPosition(Vec3(-6, 0, 0));
+  auto& rb = boat.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  GameObject& catchZone = world.create("Catch");
+  catchZone.transform().setParent(&boat.transform(), false);
+  catchZone.addComponent<BoxCollider>().setIsTrigger(true);
+  rb.setVelocity(Vec3(5, 0, 0));
+  steps(40);
+  const auto lines = take();
+  EXPECT_EQ(count(lines, "crate:triggerEnter:Catch"), 1);
+  EXPECT_EQ(count(lines, "crate:triggerExit:Catch"), 1);
+}
+
+TEST_F(Contacts, SendFunctionsRaiseContactsDirectly) {
+  GameObject& a = box("A", Vec3(0), Vec3(1), false);
+  GameObject& b = box("B", Vec3(100, 0, 0));
+  b.setTag("Player");
+  listen(a, "a");
+  auto& bl = listen(b, "b");
+  Collider& ca = *a.getComponent<Collider>();
+  Collider& cb = *b.getComponent<Collider>();
+  physics::sendTriggerEnter(ca, cb);
+  physics::sendTriggerStay(ca, cb);
+  physics::sendTriggerExit(ca, cb);
+  physics::sendCollisionEnter(ca, cb, Vec3(0, 2, 0));
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:triggerEnter:B", "b:triggerEnter:A", "a:triggerStay:B",
+                                              "b:triggerStay:A", "a:triggerExit:B", "b:triggerExit:A",
+                                              "a:collisionEnter:B", "b:collisionEnter:A"}));
+  EXPECT_EQ(bl.last.relativeVelocity, Vec3(0, -2, 0));
+  b.setActive(false);
+  physics::sendTriggerEnter(ca, cb);
+  EXPECT_EQ(take(), std::vector<std::string>{"a:triggerEnter:B"});
+}
+
+// Disables the other collider on entering: the pair ends within the callback.
+struct DisableOnEnter : Component {
+  void onTriggerEnter(Collider& other) override { other.setEnabled(false); }
+};
+
+TEST_F(Contacts, AHandlerEndingThePairGetsItsExitAndNoStay) {
+  GameObject& z = zone();
+  z.addComponent<DisableOnEnter>();
+  listen(z, "zone");
+  listen(ballThrough(), "ball");
+  steps(40);
+  const auto lines = take();
+  EXPECT_EQ(count(lines, "zone:triggerEnter:Ball"), 1);
+  EXPECT_EQ(count(lines, "zone:triggerExit:Ball"), 1);
+  EXPECT_EQ(count(lines, "zone:triggerStay:Ball"), 0);
+}
+
+}  // namespace
+}  // namespace hover::test
