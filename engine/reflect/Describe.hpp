@@ -219,6 +219,11 @@ struct FieldCodec<Binding> {
 // --- operation arguments ------------------------------------------------------------
 
 namespace detail {
+template <class T>
+inline constexpr bool isRef = false;
+template <class T>
+inline constexpr bool isRef<Ref<T>> = true;
+
 template <class A>
 constexpr ArgKind argKindOf() {
   using D = std::remove_cvref_t<A>;
@@ -286,8 +291,7 @@ class Type {
   Type& property(std::string name, G (T::*getter)() const, void (T::*setter)(S)) {
     using F = std::remove_cvref_t<S>;
     // References resolve after the read returns, so they must land in a field.
-    static_assert(!std::is_same_v<F, Ref<GameObject>> && !std::is_base_of_v<Component, std::remove_pointer_t<F>>,
-                  "a property cannot hold a reference; make it a field");
+    static_assert(!detail::isRef<F>, "a property cannot hold a reference; make it a field");
     FieldInfo f;
     f.name = std::move(name);
     f.read = [getter, setter](Component& c, const nlohmann::json& j, FieldReader& r) {
