@@ -363,7 +363,7 @@ class Session {
       g->set(literal(word(3), quoted(3)));
       return;
     }
-    needWords(3, "set T.field VALUE | set global NAME VALUE");
+    if (count() < 3) throw LineError("usage: set T.field VALUE | set global NAME VALUE");
     const TargetSpec s = spec(1);
     if (s.field.empty()) throw LineError("set needs a field: T.field");
     Resolved r = resolveTarget(engine(), s);
@@ -377,8 +377,11 @@ class Session {
                                   near.empty() ? "" : " (did you mean '" + near + "'?)"));
     }
     // The value is JSON when it reads as JSON ([1, 2, 3], {"ref": ...}, 5), else a text.
-    nlohmann::json value = quoted(2) ? nlohmann::json(word(2)) : nlohmann::json::parse(word(2), nullptr, false);
-    if (value.is_discarded()) value = word(2);
+    // Unquoted words are joined back, so [0, 10, 0] may hold blanks.
+    std::vector<std::string> rest(line_->words.begin() + 2, line_->words.end());
+    const std::string written = text::join(rest, " ");
+    nlohmann::json value = quoted(2) && count() == 3 ? nlohmann::json(word(2)) : nlohmann::json::parse(written, nullptr, false);
+    if (value.is_discarded()) value = written;
     ScriptFieldReader reader(engine(), s.text);
     f->read(*c, value, reader);
   }
