@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FileReader.hpp"
+#include "support/SceneReader.hpp"
 #include "engine/audio/AudioClipCodec.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -35,7 +35,7 @@ class AudioFiles : public ::testing::Test {
   std::unique_ptr<Engine> engineOnDir() { return std::make_unique<Engine>(EngineOptions{.assets = dir, .types = &types}); }
   // The failure of reading `value` into `field` of a component, or "" when it reads.
   static std::string readError(Engine& e, Component& c, const std::string& field, const nlohmann::json& value) {
-    test::FileReader reader(e);
+    test::SceneReader reader(e);
     try {
       FieldScope s(reader, field);
       c.typeInfo()->field(field)->read(c, value, reader);

@@ -1,7 +1,7 @@
 // Animator parameters, trigger hand-over and animation events on their timelines.
 #include <gtest/gtest.h>
 
-#include "SceneReader.hpp"
+#include "support/SceneReader.hpp"
 #include "engine/fx/Animator.hpp"
 #include "engine/fx/FxTypes.hpp"
 #include "engine/reflect/Describe.hpp"

@@ -1,7 +1,7 @@
 // What cameras see: renderer visibility, the main camera, and fields read from scene files.
 #include <gtest/gtest.h>
 
-#include "SceneReader.hpp"
+#include "support/SceneReader.hpp"
 #include "engine/fx/Camera.hpp"
 #include "engine/fx/FxTypes.hpp"
 #include "engine/fx/Light.hpp"
