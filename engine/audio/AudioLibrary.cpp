@@ -1,5 +1,7 @@
 #include "engine/audio/AudioLibrary.hpp"
 
+#include "engine/reflect/Describe.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,14 +15,7 @@ namespace {
   throw std::runtime_error(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
 }
 
-std::string kindOf(const nlohmann::json& j) {
-  if (j.is_null()) return "null";
-  if (j.is_boolean()) return "true/false";
-  if (j.is_number()) return "a number";
-  if (j.is_string()) return "a text";
-  if (j.is_array()) return "a list";
-  return "an object";
-}
+std::string kindOf(const nlohmann::json& j) { return detail::jsonKind(j); }
 
 // JSON pointer segment: '~' and '/' escaped as the pointer syntax asks.
 std::string pointerSegment(const std::string& key) {

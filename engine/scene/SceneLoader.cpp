@@ -70,19 +70,17 @@ bool SceneLoader::buildScene(std::string_view sceneName) {
   const std::string label = jsonfiles::label(engine_.assets(), relative);
   std::string problem = label + ": cannot read the file";
   auto doc = engine_.assets().empty() ? nullptr : jsonfiles::read(engine_.assets() / relative, label, problem);
-  if (!doc) {
-    record(problem);
-    return finish();
-  }
-  held_.push_back(doc);
-  buildDocument(*doc, sources_.emplace_back(Source{label, {}}));
-  return finish();
+  return buildParsed(std::move(doc), label, problem);
 }
 
 bool SceneLoader::buildSceneText(std::string_view json, const std::string& label) {
   begin(nullptr);
   std::string problem;
-  auto doc = jsonfiles::parse(json, label, problem);
+  return buildParsed(jsonfiles::parse(json, label, problem), label, problem);
+}
+
+bool SceneLoader::buildParsed(std::shared_ptr<const nlohmann::json> doc, const std::string& label,
+                              const std::string& problem) {
   if (!doc) {
     record(problem);
     return finish();

@@ -138,6 +138,7 @@ class SceneLoader final : public FieldReader {
 
   void begin(Transform* parent);
   bool finish();
+  bool buildParsed(std::shared_ptr<const nlohmann::json> doc, const std::string& label, const std::string& problem);
   void buildDocument(const nlohmann::json& doc, const Source& source);
   GameObject* buildObject(const Layer& at, Transform* parent);
   bool expandInstance(const Layer& at, std::vector<Layer>& layers, std::string& templateName);
