@@ -1,8 +1,18 @@
 #include "game/GameTypes.hpp"
 
+#include "game/audio/AudioTypes.hpp"
+#include "game/mission/MissionTypes.hpp"
+#include "game/player/PlayerTypes.hpp"
+#include "game/state/StateTypes.hpp"
+
 namespace hover::game {
 
 // The game's subsystems add their registration calls here as they are built.
-void registerTypes(TypeRegistry& /*types*/) {}
+void registerTypes(TypeRegistry& types) {
+  registerStateTypes(types);
+  game::registerAudioTypes(types);
+  registerPlayerTypes(types);
+  registerMissionTypes(types);
+}
 
 }  // namespace hover::game

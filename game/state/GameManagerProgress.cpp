@@ -1,0 +1,168 @@
+// The game manager's progress: loading, first-run defaults, ownership and the
+// coin-spending operations.
+#include <algorithm>
+
+#include "engine/app/ServiceHub.hpp"
+#include "game/audio/SoundManager.hpp"
+#include "game/state/Banner.hpp"
+#include "game/state/GameManager.hpp"
+#include "game/state/OwnershipList.hpp"
+#include "game/state/ScreenLinks.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hover::game {
+
+namespace {
+constexpr int kUnlockAllPrice = 75000;
+constexpr int kSpendAchievementBonus = 800;
+
+void banner(const Ref<GameObject>& object) {
+  if (object) runBannerAnimation(*object);
+}
+}  // namespace
+
+void GameManager::SetToStore() {
+  SettingsStore& store = engine().store();
+  if (store.getInt(keys::PlayerPref) != 0) return;
+  store.setInt(keys::TutorialComplete, 0);
+  store.setInt(keys::totalCoins, 0);
+  store.setInt(keys::bestDistance, 0);
+  store.setInt(keys::MedalsCount, 0);
+  store.setInt(keys::SelectedMedalCount, 0);
+  store.setInt(keys::PlayerPref, -1);
+  store.setInt(keys::ShowTerms, 0);
+}
+
+void GameManager::GetFromStore() {
+  SetToStore();
+  SettingsStore& store = engine().store();
+  if (store.hasKey(keys::TRAINS))
+    GetCurrentValueFromDB();
+  else
+    SetInitialValueToStore();
+  totalCoins = store.getInt(keys::totalCoins);
+  TotalMedalsCollected = store.getInt(keys::MedalsCount);
+  bestDistance = store.getInt(keys::bestDistance);
+}
+
+void GameManager::SetInitialValueToStore() {
+  TRAINS = freshOwnershipList();
+  writeTrains();
+}
+
+void GameManager::GetCurrentValueFromDB() {
+  TRAINS.clear();
+  allTrainIDs = engine().store().getString(keys::TRAINS);
+  currentTrainIDs.clear();
+  for (std::size_t from = 0;;) {
+    const std::size_t hash = allTrainIDs.find('#', from);
+    currentTrainIDs.push_back(allTrainIDs.substr(from, hash == std::string::npos ? hash : hash - from));
+    if (hash == std::string::npos) break;
+    from = hash + 1;
+  }
+  TRAINS = readOwnershipList(allTrainIDs);
+}
+
+void GameManager::SetCurrentValueToDB(int pIndex, GAME_STATE gState) {
+  if (gState != GAME_STATE::PLAYER_SELECTION) return;
+  if (pIndex < 0 || pIndex >= static_cast<int>(TRAINS.size())) {
+    engine().reportError("GameManager.SetCurrentValueToDB",
+                         "hovercraft " + std::to_string(pIndex) + " is not in the ownership list (0 to " +
+                             std::to_string(static_cast<int>(TRAINS.size()) - 1) + ")");
+    return;
+  }
+  TRAINS[static_cast<std::size_t>(pIndex)] = "1";
+  writeTrains();
+  const HoverSelectionLink& selection = ScreenLinks::hoverSelection;
+  if (selection.live() && selection.refreshData) selection.refreshData();
+}
+
+void GameManager::writeTrains() {
+  allTrainIDs = writeOwnershipList(TRAINS);
+  engine().store().setString(keys::TRAINS, allTrainIDs);
+}
+
+void GameManager::addCoins(int delta) {
+  totalCoins += delta;
+  engine().store().setInt(keys::totalCoins, totalCoins);
+}
+
+void GameManager::addMedals(int delta) {
+  TotalMedalsCollected += delta;
+  engine().store().setInt(keys::MedalsCount, TotalMedalsCollected);
+}
+
+// --- coin spending ------------------------------------------------------------------
+
+void GameManager::refuseForCoins() {
+  banner(ScreenLinks::upgradePage.live() ? ScreenLinks::upgradePage.NEC : Ref<GameObject>());
+  invoke("StorePopp", 4);
+}
+
+void GameManager::RequestToBuyTrain(int buyCost, int trainID, GAME_STATE gState) {
+  if (totalCoins < buyCost) {
+    refuseForCoins();
+    return;
+  }
+  SoundManager::play(SoundManager::BUY);
+  const UpgradePageLink& page = ScreenLinks::upgradePage;
+  if (page.live() && page.ResetData) page.ResetData();
+  addCoins(-buyCost);
+  SetCurrentValueToDB(trainID, gState);
+  if (engine().store().getInt(keys::Acheivement3) != 1) reportSpendAchievement();
+}
+
+void GameManager::reportSpendAchievement() {
+  Services& s = services(engine());
+  const Ref<GameManager> self(this);
+  s.gameServices().reportProgress(s.config().get(keys::achievementSpend5000Coins), 100, [self](bool ok) {
+    // A manager gone by now (engine shutting down) earns nothing; the flag stays
+    // unwritten so the bonus is not lost for good.
+    if (!ok || !self) return;
+    self->engine().store().setInt(keys::Acheivement3, 1);
+    self->addCoins(kSpendAchievementBonus);
+  });
+}
+
+void GameManager::UNLOCK_CHECK() {
+  if (totalCoins > kUnlockAllPrice - 1) {
+    TRAINS.assign(kOwnershipEntries, "1");
+    writeTrains();
+    addCoins(-kUnlockAllPrice);
+    banner(ScreenLinks::upgradePage.live() ? ScreenLinks::upgradePage.AHU : Ref<GameObject>());
+  } else {
+    refuseForCoins();
+  }
+}
+
+void GameManager::UNLOCK_LEVELSCHECK() {
+  if (totalCoins < kUnlockAllPrice) {
+    refuseForCoins();
+    return;
+  }
+  SettingsStore& store = engine().store();
+  store.setInt(keys::UNLOCKALL_LEVELS, 0);
+  store.setInt(keys::UnloackedLevelsCount, 8);
+  SetLockForImages();
+  addCoins(-kUnlockAllPrice);
+  if (UnlockAllLevels_BTN) UnlockAllLevels_BTN->setActive(false);
+}
+
+void GameManager::SetLockForImages() {
+  const int unlocked = engine().store().getInt(keys::UnloackedLevelsCount);
+  for (std::size_t i = 0; i < LevelButton.size(); ++i) {
+    const Ref<GameObject>& button = LevelButton[i];
+    if (!button || button->transform().childCount() == 0) continue;
+    button->transform().child(0)->gameObject().setActive(static_cast<int>(i) >= unlocked);
+  }
+}
+
+void GameManager::Unlock_All_Hovercrafts() {
+  if (totalCoins > kUnlockAllPrice - 1) engine().store().setInt(keys::UnlockedTrainCount, 8);
+}
+
+void GameManager::Unlock_All_Levels() {
+  if (totalCoins > kUnlockAllPrice - 1) engine().store().setInt(keys::UnloackedLevelsCount, 8);
+}
+
+}  // namespace hover::game

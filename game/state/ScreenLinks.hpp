@@ -1,0 +1,58 @@
+#pragma once
+// What state components need of screens built elsewhere (the upgrade page, the
+// hovercraft selection screen, level selection, the template-era course
+// screen). Each screen fills its link when it wakes, naming itself as
+// `screen`; a link counts only while that screen is alive, so a caller tests
+// live() and does nothing when the screen is absent. The callbacks may capture
+// the screen: they are called only while it lives.
+
+#include <functional>
+
+#include "engine/object/Component.hpp"
+#include "engine/object/GameObject.hpp"
+
+namespace hover::game {
+
+struct UpgradePageLink {
+  Ref<Component> screen;
+  Ref<GameObject> NEC;                 // the not-enough-coins banner
+  Ref<GameObject> AHU;                 // the all-unlocked banner
+  Ref<GameObject> StoreGroup;          // the coins pop-up
+  std::function<void()> ResetData;     // refresh after a purchase
+  bool live() const { return static_cast<bool>(screen); }
+};
+
+struct HoverSelectionLink {
+  Ref<Component> screen;
+  std::function<void()> refreshData;  // re-read the ownership list
+  bool live() const { return static_cast<bool>(screen); }
+};
+
+struct LevelSelectionLink {
+  Ref<Component> screen;
+  Ref<GameObject> unlockAllLevelsButton;
+  bool live() const { return static_cast<bool>(screen); }
+};
+
+struct CourseScreenLink {
+  Ref<Component> screen;
+  std::function<bool()> crashed;     // the rider has crashed
+  std::function<int()> LevelNumber;  // the course being ridden
+  bool live() const { return static_cast<bool>(screen); }
+};
+
+struct ScreenLinks {
+  static inline UpgradePageLink upgradePage;
+  static inline HoverSelectionLink hoverSelection;
+  static inline LevelSelectionLink levelSelection;
+  static inline CourseScreenLink courseScreen;
+
+  static void reset() {
+    upgradePage = {};
+    hoverSelection = {};
+    levelSelection = {};
+    courseScreen = {};
+  }
+};
+
+}  // namespace hover::game

@@ -1,0 +1,422 @@
+// The game manager: loading and first-run defaults, ownership, coin spending,
+// offers and its single surviving instance.
+#include "StateTestSupport.hpp"
+#include "engine/object/Transform.hpp"
+#include "game/audio/SoundManager.hpp"
+#include "game/state/GameManager.hpp"
+#include "game/state/OwnershipList.hpp"
+#include "game/state/ScreenLinks.hpp"
+
+namespace hover::game::test {
+namespace {
+
+class GameManagerTest : public StateTest {
+ protected:
+  GameManager& wake(const std::string& name = "GameManager") {
+    return engine->world().create(name).addComponent<GameManager>();
+  }
+  // The upgrade page's parts the game manager reaches into.
+  void upgradePage() {
+    GameObject& page = engine->world().create("UpgradePage");
+    GameObject& nec = engine->world().create("NEC");
+    GameObject& ahu = engine->world().create("AHU");
+    GameObject& storeGroup = engine->world().create("StoreGroup");
+    nec.transform().setLocalPosition(Vec3(0, 500, 0));
+    ahu.transform().setLocalPosition(Vec3(0, 500, 0));
+    storeGroup.setActive(false);
+    ScreenLinks::upgradePage = {&page.transform(), &nec, &ahu, &storeGroup, [this] { ++resets; }};
+  }
+  float bannerY(const char* name) { return engine->world().findByName(name)->transform().localPosition().y; }
+
+  int resets = 0;
+};
+
+TEST_F(GameManagerTest, FirstStartOnAnEmptyStoreWritesTheDefaults) {
+  GameManager& gm = wake();
+  EXPECT_EQ(store().getInt("PlayerPref"), -1);
+  EXPECT_EQ(store().getInt("ShowTerms"), 0);
+  for (const char* key : {"totalCoins", "MedalsCount", "TutorialComplete", "bestDistance", "SelectedMedalCount"}) {
+    EXPECT_TRUE(store().hasKey(key)) << key;
+    EXPECT_EQ(store().getInt(key, 99), 0) << key;
+  }
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
+  EXPECT_EQ(store().getInt("d3Text"), 1);
+  EXPECT_EQ(gm.totalCoins, 0);
+  EXPECT_EQ(gm.TRAINS, (std::vector<std::string>{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(GameManager::Instance(*engine).get(), &gm);
+}
+
+TEST_F(GameManagerTest, LaterStartRewritesNothingAndLoadsWhatWasWritten) {
+  store().setInt("PlayerPref", -1);
+  store().setInt("ShowTerms", 1);
+  store().setInt("totalCoins", 4200);
+  store().setInt("MedalsCount", 17);
+  store().setInt("bestDistance", 3);
+  store().setFloat("DrivingSkills", 0.7f);
+  store().setString("TRAINS", "1#1#0#0#0#0#0#0#0#0");
+  store().setInt("d3Text", 1);
+  std::vector<std::string> written;
+  store().onChange([&](const StoreChange& c) { written.push_back(c.key); });
+  GameManager& gm = wake();
+  EXPECT_EQ(gm.totalCoins, 4200);
+  EXPECT_EQ(gm.TotalMedalsCollected, 17);
+  EXPECT_EQ(gm.bestDistance, 3);
+  EXPECT_FLOAT_EQ(gm.Driving_Skills, 0.0f);  // counted afresh in every run
+  EXPECT_TRUE(ownsEntry(gm.TRAINS, 1));
+  EXPECT_EQ(store().getInt("ShowTerms"), 1);
+  // The only store write is UNLOCK_CHECK at start.
+  frames(1);
+  EXPECT_EQ(written, std::vector<std::string>{"UNLOCK_CHECK"});
+}
+
+struct StoredList {
+  const char* name;
+  const char* text;
+  std::string written;  // after marking hovercraft 3 owned
+};
+
+class StoredOwnershipList : public GameManagerTest, public ::testing::WithParamInterface<StoredList> {};
+
+TEST_P(StoredOwnershipList, ReadsWithoutLosingOwnedEntries) {
+  store().setInt("PlayerPref", -1);
+  store().setString("TRAINS", GetParam().text);
+  GameManager& gm = wake();
+  EXPECT_EQ(gm.allTrainIDs, GetParam().text);
+  ASSERT_EQ(gm.TRAINS.size(), 10u);
+  gm.SetCurrentValueToDB(3, GAME_STATE::PLAYER_SELECTION);
+  EXPECT_EQ(store().getString("TRAINS"), GetParam().written);
+  EXPECT_EQ(gm.allTrainIDs, GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredOwnershipList,
+                         ::testing::Values(StoredList{"Fresh", "1#0#0#0#0#0#0#0#0#0", "1#0#0#1#0#0#0#0#0#0"},
+                                           StoredList{"Short", "1#1", "1#1#0#1#0#0#0#0#0#0"},
+                                           StoredList{"Long", "1#0#0#0#0#0#0#0#0#1#1#1", "1#0#0#1#0#0#0#0#0#1"},
+                                           StoredList{"Empty", "", "0#0#0#1#0#0#0#0#0#0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameManagerTest, OwnershipWriteActsOnlyInPlayerSelectionAndForAKnownIndex) {
+  GameManager& gm = wake();
+  int refreshed = 0;
+  GameObject& selection = engine->world().create("Selection");
+  ScreenLinks::hoverSelection = {&selection.transform(), [&] { ++refreshed; }};
+  gm.SetCurrentValueToDB(3, GAME_STATE::MAIN_MENU);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
+  gm.SetCurrentValueToDB(12, GAME_STATE::PLAYER_SELECTION);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
+  EXPECT_EQ(events("error", "GameManager.SetCurrentValueToDB"), 1);
+  EXPECT_EQ(refreshed, 0);
+  gm.SetCurrentValueToDB(5, GAME_STATE::PLAYER_SELECTION);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#1#0#0#0#0");
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) {
+  upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 25000);
+  GameManager& gm = wake();
+  gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
+  EXPECT_EQ(gm.totalCoins, 5000);
+  EXPECT_EQ(store().getInt("totalCoins"), 5000);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#1#0#0#0#0#0");
+  EXPECT_EQ(resets, 1);
+  frames(2);  // the report's answer arrives on a later frame
+  EXPECT_EQ(events("achievement", "test.spend"), 1);
+  EXPECT_EQ(store().getInt("Acheivement3"), 1);
+  EXPECT_EQ(store().getInt("totalCoins"), 5800);
+  // Later purchases report nothing more.
+  gm.RequestToBuyTrain(1000, 5, GAME_STATE::PLAYER_SELECTION);
+  frames(2);
+  EXPECT_EQ(events("achievement"), 1);
+  EXPECT_EQ(store().getInt("totalCoins"), 4800);
+}
+
+TEST_F(GameManagerTest, FailedReportPaysNoBonusAndTriesAgainNextTime) {
+  services(*engine).gameServices().setSucceeds(false);
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 25000);
+  GameManager& gm = wake();
+  gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
+  frames(2);
+  EXPECT_EQ(store().getInt("Acheivement3"), 0);
+  EXPECT_EQ(store().getInt("totalCoins"), 5000);
+  gm.RequestToBuyTrain(1000, 5, GAME_STATE::PLAYER_SELECTION);
+  frames(2);
+  EXPECT_EQ(events("achievement"), 2);
+}
+
+TEST_F(GameManagerTest, TooFewCoinsRunsTheBannerAndOpensTheCoinsPopUpLater) {
+  upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 19999);
+  GameManager& gm = wake();
+  gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
+  seconds(1.5f);
+  EXPECT_NEAR(bannerY("NEC"), 8, 1e-3);
+  EXPECT_FALSE(ScreenLinks::upgradePage.StoreGroup->activeSelf());
+  seconds(3);
+  EXPECT_TRUE(ScreenLinks::upgradePage.StoreGroup->activeSelf());
+  EXPECT_NEAR(bannerY("NEC"), 500, 1e-3);
+  EXPECT_EQ(gm.totalCoins, 19999);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
+  EXPECT_EQ(resets, 0);
+}
+
+TEST_F(GameManagerTest, RefusalWithoutTheUpgradePageDoesNothingVisible) {
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 10);
+  GameManager& gm = wake();
+  gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
+  gm.UNLOCK_CHECK();
+  gm.UNLOCK_LEVELSCHECK();
+  seconds(5);
+  EXPECT_EQ(events("error"), 0);
+  EXPECT_EQ(gm.totalCoins, 10);
+}
+
+struct UnlockCase {
+  int coins;
+  bool unlocks;
+};
+
+class UnlockAll : public GameManagerTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockAll, HovercraftForSeventyFiveThousand) {
+  upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", GetParam().coins);
+  GameManager& gm = wake();
+  gm.UNLOCK_CHECK();
+  seconds(1.5f);
+  if (GetParam().unlocks) {
+    EXPECT_EQ(store().getString("TRAINS"), "1#1#1#1#1#1#1#1#1#1");
+    EXPECT_EQ(store().getInt("totalCoins"), GetParam().coins - 75000);
+    EXPECT_NEAR(bannerY("AHU"), 8, 1e-3);
+    EXPECT_NEAR(bannerY("NEC"), 500, 1e-3);
+  } else {
+    EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
+    EXPECT_EQ(store().getInt("totalCoins"), GetParam().coins);
+    EXPECT_NEAR(bannerY("NEC"), 8, 1e-3);
+    EXPECT_NEAR(bannerY("AHU"), 500, 1e-3);
+  }
+}
+
+TEST_P(UnlockAll, MissionsForSeventyFiveThousand) {
+  upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", GetParam().coins);
+  store().setInt("UnloackedLevelsCount", 2);
+  GameManager& gm = wake();
+  GameObject& unlockButton = engine->world().create("UnlockAllLevels");
+  gm.UnlockAllLevels_BTN = &unlockButton;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& button = engine->world().create("Level" + std::to_string(i));
+    engine->world().create("Lock").transform().setParent(&button.transform());
+    gm.LevelButton.emplace_back(&button);
+  }
+  gm.UNLOCK_LEVELSCHECK();
+  const bool ok = GetParam().unlocks;
+  EXPECT_EQ(store().getInt("UnloackedLevelsCount"), ok ? 8 : 2);
+  EXPECT_EQ(store().hasKey("UNLOCKALL_LEVELS"), ok);
+  EXPECT_EQ(store().getInt("totalCoins"), ok ? GetParam().coins - 75000 : GetParam().coins);
+  EXPECT_EQ(unlockButton.activeSelf(), !ok);
+  for (const auto& b : gm.LevelButton) EXPECT_EQ(b->transform().child(0)->gameObject().activeSelf(), !ok) << b->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, UnlockAll,
+                         ::testing::Values(UnlockCase{75000, true}, UnlockCase{90000, true}, UnlockCase{74999, false}),
+                         [](const auto& info) { return std::to_string(info.param.coins); });
+
+TEST_F(GameManagerTest, LockOverlaysShowFromTheUnlockedCountOn) {
+  GameManager& gm = wake();
+  for (int i = 0; i < 5; ++i) {
+    GameObject& button = engine->world().create("Level" + std::to_string(i));
+    engine->world().create("Lock").transform().setParent(&button.transform());
+    gm.LevelButton.emplace_back(&button);
+  }
+  gm.LevelButton.emplace_back(nullptr);  // a slot left empty in the scene is skipped
+  store().setInt("UnloackedLevelsCount", 3);
+  gm.SetLockForImages();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(gm.LevelButton[static_cast<std::size_t>(i)]->transform().child(0)->gameObject().activeSelf(), i >= 3);
+}
+
+TEST_F(GameManagerTest, UnlockWithoutPaymentNeedsMoreThan74999) {
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 74999);
+  GameManager& gm = wake();
+  gm.Unlock_All_Hovercrafts();
+  gm.Unlock_All_Levels();
+  EXPECT_FALSE(store().hasKey("UnlockedTrainCount"));
+  EXPECT_FALSE(store().hasKey("UnloackedLevelsCount"));
+  gm.totalCoins = 75000;
+  gm.Unlock_All_Hovercrafts();
+  gm.Unlock_All_Levels();
+  EXPECT_EQ(store().getInt("UnlockedTrainCount"), 8);
+  EXPECT_EQ(store().getInt("UnloackedLevelsCount"), 8);
+  EXPECT_EQ(store().getInt("totalCoins"), 74999);  // no coins are taken
+}
+
+struct OfferCase {
+  int draw;
+  bool missions;
+  bool hovercraft;
+};
+
+class Offers : public GameManagerTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(Offers, DrawPicksAtMostOnePopUp) {
+  GameManager& gm = wake();
+  GameObject& levels = engine->world().create("LevelOffer");
+  GameObject& hovers = engine->world().create("HoverOffer");
+  levels.setTag("levelunlockp");
+  hovers.setTag("hoverunlockp");
+  levels.transform().setLocalScale(Vec3(0));
+  hovers.transform().setLocalScale(Vec3(0));
+  gm.SET_TAG();
+  gm.RandomNumberforAdd = GetParam().draw;
+  gm.POPO();
+  seconds(1.5f);
+  EXPECT_FLOAT_EQ(levels.transform().localScale().x, GetParam().missions ? 1 : 0);
+  EXPECT_FLOAT_EQ(hovers.transform().localScale().x, GetParam().hovercraft ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, Offers,
+                         ::testing::Values(OfferCase{4, true, false}, OfferCase{8, true, false},
+                                           OfferCase{5, false, true}, OfferCase{10, false, true},
+                                           OfferCase{3, false, false}, OfferCase{1, false, false}),
+                         [](const auto& info) { return std::to_string(info.param.draw); });
+
+TEST_F(GameManagerTest, DrawsStayWithinOneToTen) {
+  GameManager& gm = wake();
+  std::vector<int> seen(11, 0);
+  for (int i = 0; i < 500; ++i) {
+    gm.RANDOM_GENE();
+    ASSERT_GE(gm.RandomNumberforAdd, 1);
+    ASSERT_LE(gm.RandomNumberforAdd, 10);
+    ++seen[static_cast<std::size_t>(gm.RandomNumberforAdd)];
+  }
+  for (int v = 1; v <= 10; ++v) EXPECT_GT(seen[static_cast<std::size_t>(v)], 0) << v;
+}
+
+TEST_F(GameManagerTest, EveryFrameHidesUnlockAllOnceEverythingIsOpen) {
+  GameManager& gm = wake();
+  GameObject& hoverBtn = engine->world().create("HoverBtn");
+  GameObject& hoverPop = engine->world().create("HoverPop");
+  GameObject& levelPop = engine->world().create("LevelPop");
+  GameObject& levelBtn = engine->world().create("LevelBtn");
+  GameObject& screen = engine->world().create("LevelSelection");
+  GameObject& screenBtn = engine->world().create("ScreenUnlockAll");
+  gm.UnlockAllHover_BTN = &hoverBtn;
+  gm.UnlockAllHoverCraft_POPUP = &hoverPop;
+  gm.UnlcokAllLEVEL_POPUP = &levelPop;
+  gm.UnlockAllLevels_BTN = &levelBtn;
+  ScreenLinks::levelSelection = {&screen.transform(), &screenBtn};
+  frames(2);
+  for (GameObject* go : {&hoverBtn, &hoverPop, &levelPop, &screenBtn}) EXPECT_TRUE(go->activeSelf()) << go->name();
+  store().setInt("UnloackedLevelsCount", 8);
+  frames(1);
+  EXPECT_FALSE(levelPop.activeSelf());
+  EXPECT_FALSE(screenBtn.activeSelf());
+  EXPECT_TRUE(hoverBtn.activeSelf());
+  gm.TRAINS[9] = "1";
+  frames(1);
+  EXPECT_FALSE(hoverBtn.activeSelf());
+  EXPECT_FALSE(hoverPop.activeSelf());
+}
+
+TEST_F(GameManagerTest, ClaimingTheFirstRewardPaysAThousand) {
+  GameManager& gm = wake();
+  GameObject& claim = engine->world().create("Claim");
+  gm.ClaimPopUp = &claim;
+  gm.Claim_First_Reward();
+  EXPECT_EQ(store().getInt("totalCoins"), 1000);
+  EXPECT_FALSE(claim.activeSelf());
+}
+
+TEST_F(GameManagerTest, CoinAndMedalChangesWriteTheFieldAtOnce) {
+  GameManager& gm = wake();
+  gm.addCoins(300);
+  gm.addCoins(-120);
+  gm.addMedals(3);
+  EXPECT_EQ(store().getInt("totalCoins"), 180);
+  EXPECT_EQ(store().getInt("MedalsCount"), 3);
+}
+
+TEST_F(GameManagerTest, SecondManagerDestroysItselfAndTheFirstSurvivesLoads) {
+  GameManager& first = wake("First");
+  first.totalCoins = 777;
+  GameManager& second = wake("Second");
+  frames(1);
+  EXPECT_EQ(GameManager::Instance(*engine).get(), &first);
+  EXPECT_EQ(engine->world().findByName("Second"), nullptr);
+  EXPECT_EQ(GameManager::liveCount(), 1);
+  (void)second;
+  engine->world().unloadScene();
+  ASSERT_TRUE(GameManager::instance);
+  EXPECT_EQ(GameManager::instance->totalCoins, 777);
+}
+
+TEST_F(GameManagerTest, AccessorFindsAManagerThatHasNotWokenYet) {
+  engine->world().beginBatch();
+  GameManager& gm = engine->world().create("Late").addComponent<GameManager>();
+  EXPECT_EQ(GameManager::Instance(*engine).get(), &gm);
+  engine->world().endBatch();
+}
+
+TEST_F(GameManagerTest, StartSchedulesTheOffersOutsideLoading) {
+  GameManager& gm = wake();
+  frames(1);
+  EXPECT_TRUE(gm.isInvoking("SET_TAG"));
+  EXPECT_TRUE(gm.isInvoking("RANDOM_GENE"));
+  EXPECT_TRUE(gm.isInvoking("POPO"));
+  EXPECT_EQ(store().getInt("UNLOCK_CHECK", 9), 0);
+  seconds(1);
+  EXPECT_GE(gm.RandomNumberforAdd, 1);
+}
+
+TEST_F(GameManagerTest, TermsLinksOpenTheConfiguredPages) {
+  GameManager& gm = wake();
+  gm.TERMSCondition();
+  gm.Privacy_Policy();
+  EXPECT_EQ(events("url", "https://example.com/terms"), 1);
+  EXPECT_EQ(events("url", "https://example.com/privacy"), 1);
+}
+
+TEST_F(GameManagerTest, RegistersItsMainMenuHandlerOnce) {
+  wake("First");
+  wake("Second");
+  EXPECT_EQ(GameStates::States.size(), 1u);
+  EXPECT_TRUE(GameStates::States.contains(GAME_STATE::MAIN_MENU));
+}
+
+}  // namespace
+}  // namespace hover::game::test
+
+namespace hover::game::test {
+namespace {
+
+struct OpText {
+  const char* args;
+  bool buys;
+};
+
+class BuyByName : public GameManagerTest, public ::testing::WithParamInterface<OpText> {};
+
+TEST_P(BuyByName, TakesExactlyThreeWholeNumbers) {
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 500);
+  GameManager& gm = wake();
+  ASSERT_TRUE(gm.call("RequestToBuyTrain", Value(GetParam().args)));
+  EXPECT_EQ(gm.totalCoins, GetParam().buys ? 400 : 500);
+  EXPECT_EQ(events("error", "GameManager.RequestToBuyTrain"), GetParam().buys ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BuyByName,
+                         ::testing::Values(OpText{"100,2,0", true}, OpText{" 100 , 2 , 0 ", true},
+                                           OpText{"100,2", false}, OpText{"100,2,0,1", false},
+                                           OpText{"100,,0", false}, OpText{"abc", false}, OpText{"", false}));
+
+}  // namespace
+}  // namespace hover::game::test
