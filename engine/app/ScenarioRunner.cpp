@@ -371,6 +371,18 @@ class Session {
     Component* c = r.component ? r.component : &r.object->transform();
     const TypeInfo* info = c->typeInfo();
     const FieldInfo* f = info ? info->field(s.field) : nullptr;
+    if (!f && r.component && s.field == "enabled") {  // every component has its switch
+      const Value v = literal(word(2), quoted(2));
+      if (!v.is<bool>()) throw LineError("enabled takes true or false");
+      c->setEnabled(*v.get<bool>());
+      return;
+    }
+    if (!f && !r.component && s.field == "active") {
+      const Value v = literal(word(2), quoted(2));
+      if (!v.is<bool>()) throw LineError("active takes true or false");
+      r.object->setActive(*v.get<bool>());
+      return;
+    }
     if (!f || !f->read) {
       const std::string near = info ? text::nearMiss(s.field, info->fieldNames()) : std::string();
       throw LineError(fmt::format("no settable field '{}' on {}{}", s.field, c->typeName(),

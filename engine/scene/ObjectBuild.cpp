@@ -326,7 +326,11 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       at(parts[p]);
       FieldScope s(*this, key);
       const FieldInfo* f = type.field(key);
-      if (!f) {
+      if (key == "enabled" && !f) {
+        // Every component may start switched off; it still wakes with its object.
+        if (!it->is_boolean()) error("expected true or false, got " + detail::jsonKind(*it));
+        else c.setEnabled(it->get<bool>());
+      } else if (!f) {
         error("unknown field '" + key + "' on " + type.name + jsonfiles::didYouMean(key, type.fieldNames()));
       } else if (!f->read) {
         error("field '" + key + "' on " + type.name + " is read-only");

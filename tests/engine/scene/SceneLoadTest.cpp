@@ -115,5 +115,24 @@ TEST_F(SceneLoad, SceneTextLoadsLikeAFile) {
   EXPECT_EQ(world().findByPath("T")->components().size(), 1u);  // its own transform, not a second one
 }
 
+TEST_F(SceneLoad, AComponentMayStartSwitchedOff) {
+  SceneLoader loader(engine());
+  ASSERT_TRUE(loader.buildSceneText(R"({ "objects": [ { "name": "Off", "components": [
+      { "type": "Probe", "enabled": false } ] } ] })", "memory"));
+  loader.commit();
+  Probe& p = component<Probe>("Off");
+  EXPECT_FALSE(p.enabled());
+  EXPECT_FALSE(p.atAwake.empty());  // it woke with its object
+  engine().step(0.02f);
+  p.setEnabled(true);
+  engine().step(0.02f);
+  EXPECT_TRUE(p.isActiveAndEnabled());
+
+  SceneLoader bad(engine());
+  EXPECT_FALSE(bad.buildSceneText(R"({ "objects": [ { "name": "B", "components": [
+      { "type": "Probe", "enabled": "no" } ] } ] })", "memory"));
+  EXPECT_EQ(bad.errors(), Lines({"memory: /objects/0/components/0/enabled: expected true or false, got a text"}));
+}
+
 }  // namespace
 }  // namespace hover::scenetest
