@@ -1,7 +1,11 @@
 #include "game/GameTypes.hpp"
 
 #include "game/audio/AudioTypes.hpp"
+#include "game/enemies/EnemyTypes.hpp"
+#include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/MissionTypes.hpp"
+#include "game/player/CameraTypes.hpp"
+#include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
@@ -12,7 +16,11 @@ void registerTypes(TypeRegistry& types) {
   registerStateTypes(types);
   game::registerAudioTypes(types);
   registerPlayerTypes(types);
+  registerDriveTypes(types);
   registerMissionTypes(types);
+  registerCameraTypes(types);
+  registerExplosiveTypes(types);
+  registerEnemyTypes(types);
 }
 
 }  // namespace hover::game

@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.hpp"
 
 namespace hover {
+class AudioSource;
 class Text;
 template <class T>
 class Type;
@@ -68,6 +69,51 @@ class Level_manager : public Component {
   Ref<GameObject> Level2Data;   // optional
   Ref<GameObject> chest_glow;   // the glow behind the result screens' coin chest
 
+  // --- the missions' own scene content (each optional where its mission lacks it) ---
+  Ref<GameObject> Level_Command;  // the briefing panel
+  Ref<GameObject> TargetBox;      // the objective box shown when the briefing is closed by Off
+  Ref<GameObject> S_M_P;          // "Level2" mine hint panel
+  // "Level1" tutorial hint layers.
+  Ref<GameObject> BlackTutFade;
+  Ref<GameObject> DamageObj;
+  Ref<GameObject> RAdObj;
+  Ref<GameObject> ThrottleObj;
+  Ref<GameObject> WhiteMINI;        // optional
+  Ref<GameObject> touchImageOnMap;  // optional
+  // "Level4" opening: cameras, canvases, the transport plane and its blast.
+  Ref<GameObject> MC;
+  Ref<GameObject> SC;
+  Ref<GameObject> L4Canvas;
+  Ref<GameObject> CanvasSet;  // optional
+  Ref<GameObject> L4CmdText;  // optional
+  Ref<GameObject> AEROPlaneL4;
+  Ref<GameObject> AEROBlast;
+  Ref<GameObject> radar1;  // radar marks of the three drops
+  Ref<GameObject> radar2;
+  Ref<GameObject> radar3;
+  // "Level7" bomb areas, each with its three possible placements as children.
+  Ref<GameObject> Area1;
+  Ref<GameObject> Area2;
+  Ref<GameObject> Area3;
+  // "Level8": enemies, the exit, the escape plane and the manual blast.
+  Ref<GameObject> Enemy1;  // a boat with a follow behaviour, a shooter and a patrol
+  Ref<GameObject> Enemy2;  // patrol craft on path movers with a navigation mover
+  Ref<GameObject> Enemy3;
+  Ref<GameObject> watchTower;
+  Ref<GameObject> watchTower2;
+  Ref<Text> GO_ExitPoint;
+  Ref<GameObject> L8Plane;
+  Ref<GameObject> L8Destination;
+  Ref<GameObject> ManualBlast_btn;
+  Ref<GameObject> Bomb1;  // the planted bombs, recorded when they land
+  Ref<GameObject> Bomb2;
+  Ref<GameObject> Bom3;
+  Ref<GameObject> Cam2;  // the blast camera
+  // Effects and sounds of the bound actions.
+  Ref<GameObject> LCEffect;
+  Ref<GameObject> LFEffect;
+  Ref<AudioSource> Type_Sound;
+
   // --- hooks ---------------------------------------------------------------------
   void start() override;
   void update() override;
@@ -83,6 +129,39 @@ class Level_manager : public Component {
   void Boat1();
   void TimeBonus();
 
+  // --- briefing and the "Level1" tutorial hints -------------------------------------
+  void SkipCommand();
+  void Off();
+  void Off1();       // the timer stops (0.1 s after the briefing opens)
+  void timerStop();  // the timer runs (0.2 s after the "Level4" briefing closes)
+  void DelaySound();
+  void ShowRAD_Help();
+  void ThrottleShowHelp();
+  // --- "Level4" opening and re-entry ---------------------------------------------------
+  void Parachutetrue();
+  void Command();
+  void Delaymap();
+  void DirectLevel4();
+  void Normal();
+  void L4CmdShow();
+  // --- "Level8" -------------------------------------------------------------------------
+  void EnemyAttacksStart();
+  void ManualBang();
+  void LC();
+  // --- bound actions ----------------------------------------------------------------------
+  void TypeAudio();
+  void PlayTypeSound();
+  void DelayLCeffect();
+  void DelayLFeffect();
+
+  // The exit message of "Level8" once all three bombs are planted.
+  static constexpr const char* kExitText = " BOMBS PLANTED ON ALL 3 Sites. Get to exit Point !!";
+  // Parachutes drop when the hovercraft comes this near.
+  static constexpr float kParachuteDropRange = 500;
+  // "Level8": the first enemy boat follows within this distance; attacks close in at this speed.
+  static constexpr float kEnemyFollowRange = 100;
+  static constexpr float kAttackCloseInSpeed = 60;
+
   static void describe(Type<Level_manager>& t);
 
  private:
@@ -95,6 +174,16 @@ class Level_manager : public Component {
   void runMissionChecks();
   // At either end: "Level6" stops its escort ship.
   void silenceEnemyShip();
+
+  // --- the pieces of the mission-specific steps ------------------------------------------
+  void briefing();
+  void setTimerStopped(bool stopped);
+  void tutorialHints();
+  void openLevel4();
+  void placeBombs();
+  void dropParachutes();
+  void checkLevel8();
+  void closeInOnPlayer(GameObject& enemy, float step);
 
   // --- pieces of the two ends ----------------------------------------------------
   void showInterstitialOrLoad();

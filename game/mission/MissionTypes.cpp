@@ -1,5 +1,6 @@
 #include "game/mission/MissionTypes.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/fx/Animator.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Image.hpp"
@@ -10,6 +11,7 @@
 #include "game/mission/LevelClearedTween.hpp"
 #include "game/mission/LevelFailScript.hpp"
 #include "game/mission/Level_FailedTween.hpp"
+#include "game/mission/Level_Management.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Pause.hpp"
 #include "game/mission/TargetScript.hpp"
@@ -53,6 +55,45 @@ void Level_manager::describe(Type<Level_manager>& t) {
   t.field("TargetImage", &Level_manager::TargetImage);
   t.field("Level2Data", &Level_manager::Level2Data);
   t.field("chest_glow", &Level_manager::chest_glow);
+  // Each mission's own scene content.
+  t.field("Level_Command", &Level_manager::Level_Command);
+  t.field("TargetBox", &Level_manager::TargetBox);
+  t.field("S_M_P", &Level_manager::S_M_P);
+  t.field("BlackTutFade", &Level_manager::BlackTutFade);
+  t.field("DamageObj", &Level_manager::DamageObj);
+  t.field("RAdObj", &Level_manager::RAdObj);
+  t.field("ThrottleObj", &Level_manager::ThrottleObj);
+  t.field("WhiteMINI", &Level_manager::WhiteMINI);
+  t.field("touchImageOnMap", &Level_manager::touchImageOnMap);
+  t.field("MC", &Level_manager::MC);
+  t.field("SC", &Level_manager::SC);
+  t.field("L4Canvas", &Level_manager::L4Canvas);
+  t.field("CanvasSet", &Level_manager::CanvasSet);
+  t.field("L4CmdText", &Level_manager::L4CmdText);
+  t.field("AEROPlaneL4", &Level_manager::AEROPlaneL4);
+  t.field("AEROBlast", &Level_manager::AEROBlast);
+  t.field("radar1", &Level_manager::radar1);
+  t.field("radar2", &Level_manager::radar2);
+  t.field("radar3", &Level_manager::radar3);
+  t.field("Area1", &Level_manager::Area1);
+  t.field("Area2", &Level_manager::Area2);
+  t.field("Area3", &Level_manager::Area3);
+  t.field("Enemy1", &Level_manager::Enemy1);
+  t.field("Enemy2", &Level_manager::Enemy2);
+  t.field("Enemy3", &Level_manager::Enemy3);
+  t.field("watchTower", &Level_manager::watchTower);
+  t.field("watchTower2", &Level_manager::watchTower2);
+  t.field("GO_ExitPoint", &Level_manager::GO_ExitPoint);
+  t.field("L8Plane", &Level_manager::L8Plane);
+  t.field("L8Destination", &Level_manager::L8Destination);
+  t.field("ManualBlast_btn", &Level_manager::ManualBlast_btn);
+  t.field("Bomb1", &Level_manager::Bomb1);
+  t.field("Bomb2", &Level_manager::Bomb2);
+  t.field("Bom3", &Level_manager::Bom3);
+  t.field("Cam2", &Level_manager::Cam2);
+  t.field("LCEffect", &Level_manager::LCEffect);
+  t.field("LFEffect", &Level_manager::LFEffect);
+  t.field("Type_Sound", &Level_manager::Type_Sound);
 
   t.op("LevelComplete_PopUp", &Level_manager::LevelComplete_PopUp);
   t.op("LevelFailed_PopUp", &Level_manager::LevelFailed_PopUp);
@@ -63,6 +104,47 @@ void Level_manager::describe(Type<Level_manager>& t) {
   t.op("POPO_LM", &Level_manager::POPO_LM);
   t.op("Boat1", &Level_manager::Boat1);
   t.op("TimeBonus", &Level_manager::TimeBonus);
+  t.op("SkipCommand", &Level_manager::SkipCommand);
+  t.op("Off", &Level_manager::Off);
+  t.op("Off1", &Level_manager::Off1);
+  t.op("timerStop", &Level_manager::timerStop);
+  t.op("DelaySound", &Level_manager::DelaySound);
+  t.op("ShowRAD_Help", &Level_manager::ShowRAD_Help);
+  t.op("ThrottleShowHelp", &Level_manager::ThrottleShowHelp);
+  t.op("Parachutetrue", &Level_manager::Parachutetrue);
+  t.op("Command", &Level_manager::Command);
+  t.op("Delaymap", &Level_manager::Delaymap);
+  t.op("DirectLevel4", &Level_manager::DirectLevel4);
+  t.op("Normal", &Level_manager::Normal);
+  t.op("L4CmdShow", &Level_manager::L4CmdShow);
+  t.op("EnemyAttacksStart", &Level_manager::EnemyAttacksStart);
+  t.op("ManualBang", &Level_manager::ManualBang);
+  t.op("LC", &Level_manager::LC);
+  t.op("TypeAudio", &Level_manager::TypeAudio);
+  t.op("PlayTypeSound", &Level_manager::PlayTypeSound);
+  t.op("DelayLCeffect", &Level_manager::DelayLCeffect);
+  t.op("DelayLFeffect", &Level_manager::DelayLFeffect);
+}
+
+void Level_Management::describe(Type<Level_Management>& t) {
+  t.field("E1", &Level_Management::E1);
+  t.field("E2", &Level_Management::E2);
+  t.field("E3", &Level_Management::E3);
+  t.field("E4", &Level_Management::E4);
+  t.field("E5", &Level_Management::E5);
+  t.field("Mcam", &Level_Management::Mcam);
+  t.field("GunCam", &Level_Management::GunCam);
+  t.field("ScenCam", &Level_Management::ScenCam);
+  t.field("Scene2Cam", &Level_Management::Scene2Cam);
+  t.field("m_CAnvas", &Level_Management::m_CAnvas);
+  t.field("B_Canvas", &Level_Management::B_Canvas);
+  t.field("HeliCopter", &Level_Management::HeliCopter);
+  t.field("Rescue_Btn", &Level_Management::Rescue_Btn);
+  t.field("Res_Group", &Level_Management::Res_Group);
+  t.field("BossGroup", &Level_Management::BossGroup);
+  t.field("Med_Group", &Level_Management::Med_Group);
+  t.field("ONLYONCE", &Level_Management::ONLYONCE);
+  t.op("RescueThem", &Level_Management::RescueThem);
 }
 
 void Timer::describe(Type<Timer>& t) {
@@ -208,6 +290,7 @@ void LevelFailScript::describe(Type<LevelFailScript>& t) {
 
 void registerMissionTypes(TypeRegistry& types) {
   types.add<Level_manager>("Level_manager");
+  types.add<Level_Management>("Level_Management");
   types.add<Timer>("Timer");
   types.add<TypeWriterEffect>("TypeWriterEffect");
   types.add<Target_click>("Target_click");

@@ -1,5 +1,5 @@
-// Fire zones, felt on every physics step inside them, and what the hovercraft
-// collides with: obstacles and mines.
+// Fire zones, felt on every physics step inside them (the stay handler is in
+// HoverEvents.cpp), and what the hovercraft collides with: obstacles and mines.
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
@@ -15,11 +15,6 @@ namespace {
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
-
-void HoverOperation::onTriggerStay(Collider& other) {
-  const std::string& scene = sceneName();
-  if (scene == "Level3" || scene == "Level5" || scene == "Level6") burn(other.gameObject(), scene);
-}
 
 // Rates are health points per second of contact; the bar follows at 0.1 of
 // fill per point, also while health no longer falls.

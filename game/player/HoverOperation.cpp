@@ -1,6 +1,7 @@
 // The controller's life in a mission: start, the death check, the hit overlay,
 // the trigger exit and the buttons. Pickups are in HoverPickups.cpp, fire
-// zones and collisions in HoverHazards.cpp.
+// zones and collisions in HoverHazards.cpp, the mission events in
+// HoverEvents.cpp and their buttons in HoverButtons.cpp.
 #include "game/player/HoverOperation.hpp"
 
 #include "engine/audio/AudioSource.hpp"
@@ -13,6 +14,7 @@
 #include "game/player/PlayerPeers.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/Missions.hpp"
+#include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
 
@@ -22,6 +24,7 @@ void HoverOperation::start() {
   instance = Ref<HoverOperation>(this);
   LC = gameObject().getComponent<AudioSource>();
   if (sceneName() == "Level3" && Baloon) Baloon->setActive(false);
+  if (sceneName() == "Level1" && engine().store().getInt(keys::TUTORIAL_OVER) == 1) NOHELP();
 }
 
 void HoverOperation::update() {
@@ -30,6 +33,7 @@ void HoverOperation::update() {
     deathRaised_ = true;
     raiseFailure();
   }
+  missionFrame();
 }
 
 // The failure reason, the failure screen (at once in the first two missions,

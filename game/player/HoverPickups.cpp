@@ -14,15 +14,19 @@
 
 namespace hover::game {
 
-// Independent checks in a fixed order: an object that matches several gets each.
+// Independent checks in a fixed order: an object that matches several gets
+// each. The pickups sit between the mission events' rows.
 void HoverOperation::onTriggerEnter(Collider& other) {
   GameObject& go = other.gameObject();
   TempGameObj = Ref<GameObject>(go);
+  const std::string& scene = sceneName();
+  missionEntryFirst(other, scene);
   if (go.compareTag("barrel")) hitBarrel(go);
   if (go.compareTag("Repair_Kit")) repair(go);
   if (go.compareTag("Bullet_Kit")) takeBulletKit(go);
   if (go.compareTag("Bullet") && !onlyonce) takeBullet(go);
   if (go.compareTag("Collection")) collectMedal(go);
+  missionEntryLast(other, scene);
 }
 
 void HoverOperation::hitBarrel(GameObject& barrel) {

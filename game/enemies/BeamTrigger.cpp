@@ -1,0 +1,7 @@
+#include "game/enemies/BeamTrigger.hpp"
+
+namespace hover::game {
+
+void BeamTrigger::start() { instance = Ref<BeamTrigger>(this); }
+
+}  // namespace hover::game

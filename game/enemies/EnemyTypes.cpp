@@ -1,0 +1,97 @@
+#include "game/enemies/EnemyTypes.hpp"
+
+#include "engine/nav/NavAgent.hpp"
+#include "engine/reflect/Describe.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/enemies/AIEnemy.hpp"
+#include "game/enemies/Bang.hpp"
+#include "game/enemies/BeamTrigger.hpp"
+#include "game/enemies/EnemyVisit.hpp"
+#include "game/enemies/FishPointsScript.hpp"
+#include "game/enemies/NavMovToDes.hpp"
+
+namespace hover::game {
+namespace {
+
+// These components wait in their scenes switched off until a mission step
+// switches them on, so a scene may say whether each starts enabled.
+template <class T>
+void enabledInScene(Type<T>& t) {
+  t.property("enabled", static_cast<bool (T::*)() const>(&Component::enabled),
+             static_cast<void (T::*)(bool)>(&Component::setEnabled));
+}
+
+}  // namespace
+
+void AIEnemy::describe(Type<AIEnemy>& t) {
+  enabledInScene(t);
+  t.field("stopFire", &AIEnemy::stopFire);
+  t.op("stopFiring", &AIEnemy::stopFiring);
+}
+
+void NavMovToDes::describe(Type<NavMovToDes>& t) {
+  enabledInScene(t);
+  t.field("goal", &NavMovToDes::goal);
+  t.field("Player", &NavMovToDes::Player);
+  t.field("nav", &NavMovToDes::nav);
+}
+
+void FishPointsScript::describe(Type<FishPointsScript>& t) {
+  enabledInScene(t);
+  t.field("isRandomMovement", &FishPointsScript::isRandomMovement);
+  t.field("wayPoints", &FishPointsScript::wayPoints);
+  t.field("targetObj", &FishPointsScript::targetObj);
+  t.field("fishSpeed", &FishPointsScript::fishSpeed);
+  t.field("randPoints", &FishPointsScript::randPoints);
+  t.field("previousPoints", &FishPointsScript::previousPoints);
+}
+
+void EnemyVisit::describe(Type<EnemyVisit>& t) {
+  t.field("PrisonersCount", &EnemyVisit::PrisonersCount);
+  t.field("EnemyShip", &EnemyVisit::EnemyShip);
+  t.field("ready", &EnemyVisit::ready);
+}
+
+void EnemyVisit2::describe(Type<EnemyVisit2>& t) {
+  t.field("EnemyShip", &EnemyVisit2::EnemyShip);
+  t.field("ready", &EnemyVisit2::ready);
+}
+
+void BangCountdown::describe(Type<BangCountdown>& t) {
+  enabledInScene(t);
+  t.field("delay", &BangCountdown::delay);
+  t.field("ForceRadius", &BangCountdown::ForceRadius);
+  t.field("ExploForce", &BangCountdown::ExploForce);
+  t.field("gameTimer", &BangCountdown::gameTimer);
+  t.field("CountDown", &BangCountdown::CountDown);
+  t.field("Exploded", &BangCountdown::Exploded);
+  t.field("TimerStopL7", &BangCountdown::TimerStopL7);
+  t.field("explosionEffect", &BangCountdown::explosionEffect);
+  t.field("timer_Text", &BangCountdown::timer_Text);
+  t.field("FillRingImage", &BangCountdown::FillRingImage);
+  t.field("ClickedDiffuse", &BangCountdown::ClickedDiffuse);
+}
+
+void Bang::describe(Type<Bang>& t) { t.base<BangCountdown>(); }
+void Bang2::describe(Type<Bang2>& t) { t.base<BangCountdown>(); }
+void Bang3::describe(Type<Bang3>& t) { t.base<BangCountdown>(); }
+
+void BeamTrigger::describe(Type<BeamTrigger>& t) {
+  t.field("Standing_Enemy", &BeamTrigger::Standing_Enemy);
+  t.field("Level_texts", &BeamTrigger::Level_texts);
+}
+
+void registerEnemyTypes(TypeRegistry& types) {
+  types.add<AIEnemy>("AIEnemy");
+  types.add<NavMovToDes>("NavMovToDes");
+  types.add<FishPointsScript>("FishPointsScript");
+  types.add<EnemyVisit>("EnemyVisit");
+  types.add<EnemyVisit2>("EnemyVisit2");
+  types.add<BangCountdown>("BangCountdown");
+  types.add<Bang>("Bang");
+  types.add<Bang2>("Bang2");
+  types.add<Bang3>("Bang3");
+  types.add<BeamTrigger>("BeamTrigger");
+}
+
+}  // namespace hover::game

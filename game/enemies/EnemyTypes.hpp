@@ -1,0 +1,12 @@
+#pragma once
+
+namespace hover {
+class TypeRegistry;
+}
+
+namespace hover::game {
+// The enemies' components the missions switch on and off: AIEnemy,
+// NavMovToDes, FishPointsScript, EnemyVisit, EnemyVisit2, the planted bombs
+// Bang, Bang2, Bang3 and BeamTrigger.
+void registerEnemyTypes(TypeRegistry& types);
+}  // namespace hover::game

@@ -1,0 +1,93 @@
+// The pushes of one update of a floating body: buoyancy at each sample point,
+// then choppiness and wind, then the slide from its pitch.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/host/Engine.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/world/Ocean.hpp"
+#include "game/player/Buoyancy.hpp"
+
+namespace hover::game {
+
+// Positive above the surface, negative below. Heights may only be asked in
+// the frames the ocean allows; in the others the last value stands in. The
+// coarse value is smoothed with the one before it, across points and updates.
+float Buoyancy::buoyancyAt(Vec3 w) {
+  const Ocean& sea = *ocean;
+  if (!sea.enabled()) return magnitude * w.y;
+  if (sea.buoyancyCheck() != 1) return bbboyancy;
+  const float ch = sea.choppy() ? sea.coarseChoppinessAt(w.x, w.z) : 0.0f;
+  float c = 0;
+  if (moreAccurate) {
+    c = magnitude * (w.y - sea.heightAt(w.x - ch, w.z));
+  } else {
+    c = prevBuoyancy + (magnitude * (w.y - sea.coarseHeightAt(w.x - ch, w.z)) - prevBuoyancy) * 0.5f;
+    prevBuoyancy = c;
+  }
+  bbboyancy = c;
+  return c;
+}
+
+void Buoyancy::pushPoints(int picked) {
+  const bool sideways = ChoppynessAffectsPosition || WindAffectsPosition;
+  for (std::size_t k = 0; k < blobs.size(); ++k) {
+    const Vec3 w = transform().transformPoint(blobs[k]);
+    wpos = w;
+    if (static_cast<int>(k) == picked && sideways) cpos = w;
+    if (!seen()) continue;
+    float c = buoyancyAt(w);
+    if (sink) c = std::max(c, -3.0f) + sinkForces[k];
+    const float u = body_->pointVelocity(w).y;
+    if (averaging() && visible) {
+      std::vector<float>& ring = prevBoya[k];
+      ring[static_cast<std::size_t>(tick)] = c;
+      c = std::accumulate(ring.begin(), ring.end(), 0.0f) / static_cast<float>(ring.size());
+    }
+    body_->addForceAtPosition(Vec3(0, -(dampCoeff * u + c), 0), w);
+  }
+}
+
+void Buoyancy::advanceCounters() {
+  if (averaging() && ++tick >= ringSize_) tick = 0;
+  ++tack;
+  const int n = engine().random().rangeInclusive(2, 8);
+  if (tack == n) tack = 0;
+  else if (tack > 9) tack = 1;
+}
+
+// The pushes fade with speed and are gone from kPushFadeSpeed on. Each acts at
+// the picked point on the updates `tack` names, else at the body's position.
+void Buoyancy::pushSideways() {
+  const float f = glm::length(body_->velocity()) / kPushFadeSpeed;
+  if (!(f < 1)) return;
+  const float k = 1 - f;
+  const Vec3 centre = transform().position();
+  if (ChoppynessAffectsPosition && seen() && ocean->choppy()) {
+    const float q = moreAccurate ? ocean->fastChoppiness() : ocean->coarseFastChoppiness();
+    const Vec3 force = Vec3(1, 0, 0) * (q * ChoppynessFactor * engine().random().range(0.5f, 1.3f) * k);
+    body_->addForceAtPosition(force, tack == 0 ? cpos : centre);
+  }
+  if (WindAffectsPosition && (!wvisible || visible)) {
+    const Vec3 force = Vec3(ocean->windX(), 0, ocean->windZ()) * (WindFactor * k);
+    body_->addForceAtPosition(force, tack == 1 ? cpos : centre);
+  }
+}
+
+// Nose down (5..90 degrees) slides forward, nose up (270..355) back, each time
+// the whole degree of pitch changes; the slide then dies away by 0.05 per update.
+void Buoyancy::slide() {
+  if (!xAngleAddsSliding || (svisible && !visible)) return;
+  const float x = transform().localEulerAngles().x;
+  currAngleX = static_cast<int>(x);
+  if (currAngleX != prevAngleX) {
+    if (x > 270 && x < 355) accel = std::max(accel + (360 - x) * -0.1f * slideFactor, -kSlideLimit);
+    else if (x > 5 && x < 90) accel = std::min(accel + x * 0.1f * slideFactor, kSlideLimit);
+    prevAngleX = currAngleX;
+  }
+  if (static_cast<int>(accel) != 0) body_->addRelativeForce(Vec3(0, 0, accel), ForceMode::Acceleration);
+  accel = moveTowards(accel, 0, 0.05f);
+}
+
+}  // namespace hover::game
