@@ -12,7 +12,7 @@
 #include "engine/app/Targets.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/reflect/FieldReader.hpp"
+#include "engine/reflect/FieldAccess.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -77,35 +77,6 @@ std::string storeText(const StoreValue& v) {
   };
   return std::visit(V{}, v);
 }
-
-// Reads a `set` value into a field at once; references resolve immediately.
-class ScriptFieldReader final : public FieldReader {
- public:
-  ScriptFieldReader(Engine& engine, std::string where) : engine_(engine), where_(std::move(where)) {}
-  Engine& engine() override { return engine_; }
-  const TypeRegistry& types() override { return engine_.types(); }
-  [[noreturn]] void fail(const std::string& message) override {
-    std::string place;
-    for (const auto& s : path_) place += "/" + s;
-    throw LineError(where_ + place + ": " + message);
-  }
-  void enter(const std::string& segment) override { path_.push_back(segment); }
-  void leave() override { path_.pop_back(); }
-  void reference(const nlohmann::json& value, std::function<std::string(GameObject&)> assign) override {
-    if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string())
-      fail("expected a reference {\"ref\": \"A/B/C\"}");
-    const std::string path = value["ref"].get<std::string>();
-    GameObject* go = engine_.world().findByPath(path);
-    if (!go) fail("no object '" + path + "'");
-    const std::string error = assign(*go);
-    if (!error.empty()) fail(error);
-  }
-
- private:
-  Engine& engine_;
-  std::string where_;
-  std::vector<std::string> path_;
-};
 
 class Session {
  public:
@@ -369,33 +340,28 @@ class Session {
     Resolved r = resolveTarget(engine(), s);
     if (!r) throw LineError(r.error);
     Component* c = r.component ? r.component : &r.object->transform();
-    const TypeInfo* info = c->typeInfo();
-    const FieldInfo* f = info ? info->field(s.field) : nullptr;
-    if (!f && r.component && s.field == "enabled") {  // every component has its switch
+    const bool known = c->typeInfo() && c->typeInfo()->field(s.field);
+    if (!known && r.component && s.field == "enabled") {  // every component has its switch
       const Value v = literal(word(2), quoted(2));
       if (!v.is<bool>()) throw LineError("enabled takes true or false");
       c->setEnabled(*v.get<bool>());
       return;
     }
-    if (!f && !r.component && s.field == "active") {
+    if (!known && !r.component && s.field == "active") {
       const Value v = literal(word(2), quoted(2));
       if (!v.is<bool>()) throw LineError("active takes true or false");
       r.object->setActive(*v.get<bool>());
       return;
     }
-    if (!f || !f->read) {
-      const std::string near = info ? text::nearMiss(s.field, info->fieldNames()) : std::string();
-      throw LineError(fmt::format("no settable field '{}' on {}{}", s.field, c->typeName(),
-                                  near.empty() ? "" : " (did you mean '" + near + "'?)"));
-    }
-    // The value is JSON when it reads as JSON ([1, 2, 3], {"ref": ...}, 5), else a text.
     // Unquoted words are joined back, so [0, 10, 0] may hold blanks.
     std::vector<std::string> rest(line_->words.begin() + 2, line_->words.end());
     const std::string written = text::join(rest, " ");
     nlohmann::json value = quoted(2) && count() == 3 ? nlohmann::json(word(2)) : nlohmann::json::parse(written, nullptr, false);
     if (value.is_discarded()) value = written;
-    ScriptFieldReader reader(engine(), s.text);
-    f->read(*c, value, reader);
+    const std::string error = setField(*c, s.field, value);
+    if (error.empty()) return;
+    if (error.rfind("no settable field", 0) == 0) throw LineError(error);
+    throw LineError(s.text + (error[0] == '/' ? "" : ": ") + error);
   }
 
   void call() {
