@@ -11,33 +11,18 @@
 #include "game/enemies/NavMovToDes.hpp"
 
 namespace hover::game {
-namespace {
-
-// These components wait in their scenes switched off until a mission step
-// switches them on, so a scene may say whether each starts enabled.
-template <class T>
-void enabledInScene(Type<T>& t) {
-  t.property("enabled", static_cast<bool (T::*)() const>(&Component::enabled),
-             static_cast<void (T::*)(bool)>(&Component::setEnabled));
-}
-
-}  // namespace
-
 void AIEnemy::describe(Type<AIEnemy>& t) {
-  enabledInScene(t);
   t.field("stopFire", &AIEnemy::stopFire);
   t.op("stopFiring", &AIEnemy::stopFiring);
 }
 
 void NavMovToDes::describe(Type<NavMovToDes>& t) {
-  enabledInScene(t);
   t.field("goal", &NavMovToDes::goal);
   t.field("Player", &NavMovToDes::Player);
   t.field("nav", &NavMovToDes::nav);
 }
 
 void FishPointsScript::describe(Type<FishPointsScript>& t) {
-  enabledInScene(t);
   t.field("isRandomMovement", &FishPointsScript::isRandomMovement);
   t.field("wayPoints", &FishPointsScript::wayPoints);
   t.field("targetObj", &FishPointsScript::targetObj);
@@ -58,7 +43,6 @@ void EnemyVisit2::describe(Type<EnemyVisit2>& t) {
 }
 
 void BangCountdown::describe(Type<BangCountdown>& t) {
-  enabledInScene(t);
   t.field("delay", &BangCountdown::delay);
   t.field("ForceRadius", &BangCountdown::ForceRadius);
   t.field("ExploForce", &BangCountdown::ExploForce);

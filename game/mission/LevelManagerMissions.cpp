@@ -57,7 +57,8 @@ void Level_manager::silenceEnemyShip() {
 
 // Each area shows one of its three placements, drawn with equal chance.
 void Level_manager::placeBombs() {
-  const std::pair<Ref<GameObject>*, int*> areas[] = {{&Area1, &Area1Count}, {&Area2, &Area2Count}, {&Area3, &Area3Count}};
+  const std::pair<Ref<GameObject>*, int*> areas[] = {
+      {&Area1, &Area1Count}, {&Area2, &Area2Count}, {&Area3, &Area3Count}};
   for (const auto& [area, count] : areas) {
     *count = engine().random().rangeInclusive(1, 3);
     setChildShown(*area, *count - 1, true);

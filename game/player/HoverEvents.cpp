@@ -144,8 +144,9 @@ void HoverOperation::missionStay(Collider& trigger, const std::string& scene) {
     if (Ref<MeshRenderer> mesh = go.getComponent<MeshRenderer>()) mesh->setEnabled(false);
     peers::stopHovercraft(engine());
   }
+  if (scene != "Level1" || !go.compareTag("EndStation")) return;
   const Ref<BoatController> boat = boatController(engine());
-  if (scene == "Level1" && go.compareTag("EndStation") && boat && boat->AnchorClickBool) {
+  if (boat && boat->AnchorClickBool) {
     if (engine().store().getInt(keys::TUTORIAL_OVER) != 1) engine().store().setInt(keys::TUTORIAL_OVER, 1);
     finish(trigger);
   }

@@ -6,6 +6,7 @@
 
 #include "HoverFixture.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Timer.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -26,6 +27,10 @@ class EventsTest : public HoverTest {
     manager->MedScore_Txt = Ref<Text>(child(go, "Medals").addComponent<Text>());
     manager->BonScore_Txt = Ref<Text>(child(go, "Bonus").addComponent<Text>());
     manager->MedScore_Txt_LF = Ref<Text>(child(go, "MedalsLF").addComponent<Text>());
+    Tween2New& screens = *Tween2New::instance;
+    screens.BlackQuad = &child(screens.gameObject(), "BlackQuad");
+    screens.LC_Text = &child(screens.gameObject(), "LC_Text");
+    screens.LF_Text = &child(screens.gameObject(), "LF_Text");
     frame();
   }
   bool completed() const { return engine->store().getInt(keys::MenuSet) == 1; }
