@@ -11,10 +11,10 @@
 
 namespace hover {
 
-std::unique_ptr<SettingsStore> openStore(const std::string& spec, Events* events) {
-  if (spec == ":memory:") return std::make_unique<MemoryStore>();
+std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events) {
+  if (path == ":memory:") return std::make_unique<MemoryStore>();
   try {
-    auto store = std::make_unique<SqliteStore>(spec.empty() ? defaultStorePath() : spec);
+    auto store = std::make_unique<SqliteStore>(path.empty() ? defaultStorePath() : path);
     if (store->recoveredFrom() && events)
       events->emit("error", "store", "not a valid store; moved aside to " + *store->recoveredFrom());
     return store;

@@ -49,6 +49,6 @@ class Host {
   std::unique_ptr<Engine> engine_;
 };
 
-std::unique_ptr<SettingsStore> openStore(const std::string& spec, Events* events);
+std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events);
 
 }  // namespace hover

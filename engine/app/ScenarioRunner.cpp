@@ -134,12 +134,12 @@ class Session {
   }
 
   Resolved target(std::size_t i) {
-    const TargetSpec spec = parseTarget(word(i), line_->quoted[i]);
-    Resolved r = resolveTarget(engine(), spec);
+    const TargetSpec named = parseTarget(word(i), line_->quoted[i]);
+    Resolved r = resolveTarget(engine(), named);
     if (!r) throw LineError(r.error);
     return r;
   }
-  TargetSpec spec(std::size_t i) const { return parseTarget(word(i), line_->quoted[i]); }
+  TargetSpec targetAt(std::size_t i) const { return parseTarget(word(i), line_->quoted[i]); }
 
   // --- commands ---------------------------------------------------------------
 
@@ -335,7 +335,7 @@ class Session {
       return;
     }
     if (count() < 3) throw LineError("usage: set T.field VALUE | set global NAME VALUE");
-    const TargetSpec s = spec(1);
+    const TargetSpec s = targetAt(1);
     if (s.field.empty()) throw LineError("set needs a field: T.field");
     Resolved r = resolveTarget(engine(), s);
     if (!r) throw LineError(r.error);
@@ -366,7 +366,7 @@ class Session {
 
   void call() {
     if (count() < 2 || count() > 3) throw LineError("usage: call T.op [ARG]");
-    const TargetSpec s = spec(1);
+    const TargetSpec s = targetAt(1);
     if (s.field.empty()) throw LineError("call needs an operation: T.op");
     Resolved r = resolveTarget(engine(), s);
     if (!r) throw LineError(r.error);
@@ -424,14 +424,14 @@ class Session {
     }
     if (what == "active" || what == "inactive") {
       if (n != 2) throw LineError(fmt::format("usage: expect {} T", what));
-      Resolved r = resolveTarget(engine(), spec(from + 1));
+      Resolved r = resolveTarget(engine(), targetAt(from + 1));
       if (!r) return {false, what + " " + arg(1), r.error};
       const bool on = r.component ? r.component->isActiveAndEnabled() : r.object->activeInHierarchy();
       return {on == (what == "active"), what + " " + arg(1), on ? "active" : "inactive"};
     }
     if (what == "text") {
       if (n != 3) throw LineError("usage: expect text T \"...\"");
-      Resolved r = resolveTarget(engine(), spec(from + 1));
+      Resolved r = resolveTarget(engine(), targetAt(from + 1));
       if (!r) return {false, "text \"" + arg(2) + "\"", r.error};
       Component* c = r.component ? r.component : r.object->componentByTypeName("Text");
       const FieldInfo* f = c && c->typeInfo() ? c->typeInfo()->field("text") : nullptr;
@@ -441,7 +441,7 @@ class Session {
     }
     if (what == "field") {
       if (n != 4 || !isCompareOp(arg(2))) throw LineError("usage: expect field T.field OP VALUE");
-      const TargetSpec s = spec(from + 1);
+      const TargetSpec s = targetAt(from + 1);
       const std::string want = fmt::format("{} {} {}", s.text, arg(2), arg(3));
       Resolved r = resolveTarget(engine(), s);
       if (!r) return {false, want, r.error};

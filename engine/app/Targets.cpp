@@ -6,35 +6,35 @@
 namespace hover {
 
 TargetSpec parseTarget(const std::string& word, int quotedLength) {
-  TargetSpec spec;
-  spec.text = word;
+  TargetSpec named;
+  named.text = word;
   std::string head = word, rest;
   if (quotedLength >= 0) {
     head = word.substr(0, static_cast<std::size_t>(quotedLength));
     rest = word.substr(static_cast<std::size_t>(quotedLength));
     // The quoted part is the object; "#Type" and ".field" may follow it.
-    spec.object = head;
+    named.object = head;
     if (!rest.empty() && rest[0] == '#') {
       const std::size_t dot = rest.find('.');
-      spec.type = rest.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-      if (dot != std::string::npos) spec.field = rest.substr(dot + 1);
+      named.type = rest.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+      if (dot != std::string::npos) named.field = rest.substr(dot + 1);
     } else if (!rest.empty() && rest[0] == '.') {
-      spec.field = rest.substr(1);
+      named.field = rest.substr(1);
     }
-    return spec;
+    return named;
   }
   const std::size_t hash = word.find('#');
   if (hash != std::string::npos) {
-    spec.object = word.substr(0, hash);
+    named.object = word.substr(0, hash);
     const std::size_t dot = word.find('.', hash);
-    spec.type = word.substr(hash + 1, dot == std::string::npos ? std::string::npos : dot - hash - 1);
-    if (dot != std::string::npos) spec.field = word.substr(dot + 1);
-    return spec;
+    named.type = word.substr(hash + 1, dot == std::string::npos ? std::string::npos : dot - hash - 1);
+    if (dot != std::string::npos) named.field = word.substr(dot + 1);
+    return named;
   }
   const std::size_t dot = word.find('.');
-  spec.object = word.substr(0, dot);
-  if (dot != std::string::npos) spec.field = word.substr(dot + 1);
-  return spec;
+  named.object = word.substr(0, dot);
+  if (dot != std::string::npos) named.field = word.substr(dot + 1);
+  return named;
 }
 
 namespace {
@@ -69,39 +69,39 @@ Value objectField(Engine& engine, GameObject& go, std::string_view name) {
 
 }  // namespace
 
-Resolved resolveTarget(Engine& engine, const TargetSpec& spec) {
+Resolved resolveTarget(Engine& engine, const TargetSpec& named) {
   Resolved r;
   World& world = engine.world();
-  if (spec.object.empty()) {
-    if (spec.type.empty()) {
-      r.error = "no target in '" + spec.text + "'";
+  if (named.object.empty()) {
+    if (named.type.empty()) {
+      r.error = "no target in '" + named.text + "'";
       return r;
     }
-    r.component = firstOfType(engine, spec.type);
+    r.component = firstOfType(engine, named.type);
     if (!r.component) {
-      r.error = "no live " + spec.type;
+      r.error = "no live " + named.type;
       return r;
     }
     r.object = &r.component->gameObject();
     return r;
   }
-  if (spec.object.rfind("tag:", 0) == 0) {
-    r.object = world.findByTag(spec.object.substr(4));
-    if (!r.object) r.error = "no active object tagged '" + spec.object.substr(4) + "'";
-  } else if (spec.object.rfind("name:", 0) == 0) {
-    r.object = world.findByName(spec.object.substr(5));
-    if (!r.object) r.error = "no active object named '" + spec.object.substr(5) + "'";
+  if (named.object.rfind("tag:", 0) == 0) {
+    r.object = world.findByTag(named.object.substr(4));
+    if (!r.object) r.error = "no active object tagged '" + named.object.substr(4) + "'";
+  } else if (named.object.rfind("name:", 0) == 0) {
+    r.object = world.findByName(named.object.substr(5));
+    if (!r.object) r.error = "no active object named '" + named.object.substr(5) + "'";
   } else {
-    r.object = world.findByPath(spec.object);
-    if (!r.object) r.error = "no object '" + spec.object + "'";
+    r.object = world.findByPath(named.object);
+    if (!r.object) r.error = "no object '" + named.object + "'";
   }
-  if (!r.object || spec.type.empty()) return r;
-  r.component = r.object->componentByTypeName(spec.type);
+  if (!r.object || named.type.empty()) return r;
+  r.component = r.object->componentByTypeName(named.type);
   if (!r.component) {
     std::vector<std::string> names;
     for (const auto& c : r.object->components()) names.push_back(c->typeName());
-    const std::string near = text::nearMiss(spec.type, names);
-    r.error = "no " + spec.type + " on '" + r.object->path() + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+    const std::string near = text::nearMiss(named.type, names);
+    r.error = "no " + named.type + " on '" + r.object->path() + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
   }
   return r;
 }

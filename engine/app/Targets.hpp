@@ -32,7 +32,7 @@ struct Resolved {
   explicit operator bool() const { return error.empty(); }
 };
 
-Resolved resolveTarget(Engine& engine, const TargetSpec& spec);
+Resolved resolveTarget(Engine& engine, const TargetSpec& target);
 
 // Reads a field path from a resolved target; empty Value with `error` set when
 // a step does not exist.

@@ -88,18 +88,18 @@ TweenSystem::Tween& TweenSystem::add(Tween tween, TweenOptions& options) {
   return tweens_.back();
 }
 
-TweenHandle TweenSystem::start(GameObject& object, const TweenSpec& spec, TweenOptions options) {
+TweenHandle TweenSystem::start(GameObject& object, const TweenSpec& what, TweenOptions options) {
   Tween tween{};
   tween.object = &object;
-  tween.channel = spec.channel;
-  tween.axes = spec.axes;
-  tween.to = spec.target;
-  tween.preset = spec.from;
-  if (spec.from) {
+  tween.channel = what.channel;
+  tween.axes = what.axes;
+  tween.to = what.target;
+  tween.preset = what.from;
+  if (what.from) {
     Transform& t = object.transform();
-    tween.from = spec.target;
-    tween.to = readChannel(t, spec.channel);
-    writeChannel(t, spec.channel, spec.axes, tween.from);
+    tween.from = what.target;
+    tween.to = readChannel(t, what.channel);
+    writeChannel(t, what.channel, what.axes, tween.from);
   }
   return {&object, add(tween, options).id};
 }

@@ -36,7 +36,7 @@ class TweenSystem final : public EngineSystem {
 
   void afterUpdate() override;
 
-  TweenHandle start(GameObject& object, const TweenSpec& spec, TweenOptions options);
+  TweenHandle start(GameObject& object, const TweenSpec& what, TweenOptions options);
   TweenHandle startValue(Component& owner, float from, float to, TweenOptions options);
   void stop(std::uint64_t id);
   bool running(std::uint64_t id) const;
@@ -57,7 +57,7 @@ class TweenSystem final : public EngineSystem {
     float duration;
     float speed;
     Vec3 from;
-    Vec3 to;                 // before it begins: the spec's target
+    Vec3 to;                 // before it begins: the request's target
     std::uint32_t hooks;     // index into hooks_, or kNoHooks
     Ease ease;
     TweenChannel channel;
