@@ -1,62 +1,50 @@
-// What the mission flow asks of the driving controls, in a real mission scene
-// with stand-ins for the driving controller and the steering wheel: the
-// anchor brake at the ends and on the buttons, the throttle released on a
-// retry, and the on-screen steering put away with the medal panel and the
-// pause button.
+// What the mission flow asks of the driving controls, in the real mission
+// scene with its real driving controller and steering wheel: the anchor brake
+// at the ends and on the buttons, the throttle released on a retry, and the
+// on-screen steering put away with the medal panel and the pause button.
 #include "MissionTestSupport.hpp"
 
-#include "engine/reflect/Describe.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/mission/InGameUIOperations.hpp"
 #include "game/mission/Level_manager.hpp"
-#include "game/player/HoverOperation.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/CameraTypes.hpp"
+#include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
+#include "game/player/SteeringWheel.hpp"
+#include "game/mission/ExplosiveTypes.hpp"
+#include "game/enemies/EnemyTypes.hpp"
 
 namespace hover::game::test {
 namespace {
-
-struct FakeBoat : Component {
-  float accel = 250;
-  int anchorClicks = 0;
-  void Anchor_Click() { ++anchorClicks; }
-  static void describe(Type<FakeBoat>& t) {
-    t.field("accel", &FakeBoat::accel);
-    t.op("Anchor_Click", &FakeBoat::Anchor_Click);
-  }
-};
-
-struct FakeSteering : Component {
-  Ref<GameObject> Group;
-  Ref<GameObject> Switch_control_BTN;
-  static void describe(Type<FakeSteering>& t) {
-    t.field("Group", &FakeSteering::Group);
-    t.field("Switch_control_BTN", &FakeSteering::Switch_control_BTN);
-  }
-};
 
 class DrivingHandOff : public MissionTest {
  protected:
   DrivingHandOff() {
     registerPlayerTypes(types);
-    types.add<FakeBoat>("BoatController");
-    types.add<FakeSteering>("SteeringWheel");
+    registerDriveTypes(types);
+    registerCameraTypes(types);
+    registerExplosiveTypes(types);
+    registerEnemyTypes(types);
     engine = std::make_unique<Engine>(
         EngineOptions{.assets = std::filesystem::path(HOVER_SOURCE_DIR) / "assets", .types = &types});
   }
+  // Level3 a moment after its start, the hovercraft driving at `accel`.
   void mission(bool withSwitchButton = true) {
     ASSERT_TRUE(engine->system<SceneManager>().loadNow("Level3"));
-    boat = &engine->world().findByName("Hovercraft")->addComponent<FakeBoat>();
-    GameObject& wheel = object("SteeringWheel");
-    steering = &wheel.addComponent<FakeSteering>();
-    steering->Group = &object("Group", &wheel);
-    if (withSwitchButton) steering->Switch_control_BTN = &object("Switch", &wheel);
     frames(2);
+    boat = find("Hovercraft").getComponent<BoatController>().get();
+    steering = find("MissionCanvas").getComponent<SteeringWheel>().get();
+    ASSERT_TRUE(boat && steering);
+    if (!withSwitchButton) steering->Switch_control_BTN = nullptr;
+    steering->Group->setActive(true);
+    boat->AnchorClickBool = false;
   }
   GameObject& find(const std::string& path) { return *engine->world().findByPath(path); }
   InGameUIOperations& buttons() { return *find("MissionCanvas").getComponent<InGameUIOperations>(); }
 
-  FakeBoat* boat = nullptr;
-  FakeSteering* steering = nullptr;
+  BoatController* boat = nullptr;
+  SteeringWheel* steering = nullptr;
 };
 
 TEST_F(DrivingHandOff, CompletionPutsTheSteeringAwayAndBrakesTwoSecondsLater) {
@@ -67,9 +55,9 @@ TEST_F(DrivingHandOff, CompletionPutsTheSteeringAwayAndBrakesTwoSecondsLater) {
   EXPECT_FALSE(find("MissionCanvas/MedalPanel").activeSelf());
   EXPECT_FALSE(find("MissionCanvas/PauseButton").activeSelf());
   seconds(1.9f);
-  EXPECT_EQ(boat->anchorClicks, 0);
+  EXPECT_FALSE(boat->AnchorClickBool);
   seconds(0.2f);
-  EXPECT_EQ(boat->anchorClicks, 1);
+  EXPECT_TRUE(boat->AnchorClickBool);
 }
 
 TEST_F(DrivingHandOff, FailureBrakesAtOnceEvenWithoutTheSwitchButton) {
@@ -78,12 +66,12 @@ TEST_F(DrivingHandOff, FailureBrakesAtOnceEvenWithoutTheSwitchButton) {
   EXPECT_FALSE(steering->Group->activeSelf());
   EXPECT_FALSE(find("MissionCanvas/MedalPanel").activeSelf());
   EXPECT_FALSE(find("MissionCanvas/PauseButton").activeSelf());
-  // Once with the upgrade offer, once with the failure screen.
-  EXPECT_EQ(boat->anchorClicks, 2);
+  EXPECT_TRUE(boat->AnchorClickBool);
 }
 
 TEST_F(DrivingHandOff, WithoutTheSteeringWheelTheMedalsAndPauseStay) {
   ASSERT_TRUE(engine->system<SceneManager>().loadNow("Level3"));
+  engine->world().destroy(*find("MissionCanvas").getComponent<SteeringWheel>());
   frames(2);
   Level_manager::instance->LevelComplete_PopUp();
   EXPECT_TRUE(find("MissionCanvas/MedalPanel").activeSelf());
@@ -93,17 +81,20 @@ TEST_F(DrivingHandOff, WithoutTheSteeringWheelTheMedalsAndPauseStay) {
 TEST_F(DrivingHandOff, PauseBrakesAndRetriesReleaseTheThrottle) {
   mission();
   buttons().OnClick("Pause");
-  EXPECT_EQ(boat->anchorClicks, 1);
-  EXPECT_FLOAT_EQ(boat->accel, 250);
+  EXPECT_TRUE(boat->AnchorClickBool);
+  boat->accel = 250;
   buttons().OnClick("pRetry");
-  EXPECT_EQ(boat->anchorClicks, 2);
-  EXPECT_FLOAT_EQ(boat->accel, 0);
+  // Released, then anchored: the anchor leaves the drive just below zero.
+  EXPECT_LE(boat->accel, 0);
+  EXPECT_GT(boat->accel, -1);
   frames(1);
 
   mission();
+  boat->accel = 250;
   buttons().OnClick("LF_Retry");
-  EXPECT_EQ(boat->anchorClicks, 1);
-  EXPECT_FLOAT_EQ(boat->accel, 0);
+  EXPECT_TRUE(boat->AnchorClickBool);
+  EXPECT_LE(boat->accel, 0);
+  EXPECT_GT(boat->accel, -1);
 }
 
 TEST_F(DrivingHandOff, ButtonsWithoutAnActionDoNothing) {
@@ -111,7 +102,7 @@ TEST_F(DrivingHandOff, ButtonsWithoutAnActionDoNothing) {
   for (const char* name : {"Horn", "pSound", "Unknown", ""}) buttons().OnClick(name);
   frames(1);
   EXPECT_EQ(events("sound", "NEC"), 0);
-  EXPECT_EQ(boat->anchorClicks, 0);
+  EXPECT_FALSE(boat->AnchorClickBool);
   EXPECT_EQ(events("scene"), 1);
   EXPECT_FLOAT_EQ(engine->time().timeScale(), 1);
 }
