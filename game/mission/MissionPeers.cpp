@@ -1,46 +1,28 @@
 #include "game/mission/MissionPeers.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <string_view>
-
 #include "engine/host/Engine.hpp"
-#include "engine/reflect/FieldAccess.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/SteeringWheel.hpp"
 
 namespace hover::game::peers {
 namespace {
 
-Component* firstOfType(Engine& engine, std::string_view typeName) {
-  const TypeInfo* info = engine.types().find(typeName);
-  return info ? engine.world().findComponentByType(info->type) : nullptr;
-}
-
-// A missing field is skipped; a value it refuses is reported.
-void setNumber(Engine& engine, Component& c, std::string_view name, float value) {
-  const TypeInfo* info = c.typeInfo();
-  if (!info || !info->field(name)) return;
-  if (const std::string error = setField(c, name, value); !error.empty())
-    engine.reportError(c.typeName() + "." + std::string(name), error);
-}
-
-GameObject* objectField(std::string_view typeName, std::string_view field, Engine& engine) {
-  Component* c = firstOfType(engine, typeName);
-  if (!c) return nullptr;
-  const Value v = getField(*c, field);
-  const Ref<GameObject>* ref = v.get<Ref<GameObject>>();
-  return ref ? ref->get() : nullptr;
-}
+Ref<SteeringWheel> wheel(Engine& engine) { return engine.world().findObjectOfType<SteeringWheel>(); }
 
 }  // namespace
 
 void setTopSpeed(Engine& engine, float topSpeed) {
-  if (Component* boat = firstOfType(engine, "BoatController")) setNumber(engine, *boat, "m_FinalSpeed", topSpeed);
+  if (const Ref<BoatController> boat = engine.world().findObjectOfType<BoatController>()) boat->m_FinalSpeed = topSpeed;
 }
 
-GameObject* steeringGroup(Engine& engine) { return objectField("SteeringWheel", "Group", engine); }
+GameObject* steeringGroup(Engine& engine) {
+  const Ref<SteeringWheel> w = wheel(engine);
+  return w ? w->Group.get() : nullptr;
+}
 
 GameObject* steeringSwitchButton(Engine& engine) {
-  return objectField("SteeringWheel", "Switch_control_BTN", engine);
+  const Ref<SteeringWheel> w = wheel(engine);
+  return w ? w->Switch_control_BTN.get() : nullptr;
 }
 
 }  // namespace hover::game::peers

@@ -1,8 +1,7 @@
 #pragma once
 // The driving components the mission flow stops, tunes and tidies away, owned
-// by the hovercraft's driving module: reached through their registered type
-// names and fields, as the hovercraft controller reaches them, so a scene
-// without them (or a build without their types) skips the step.
+// by the hovercraft's driving module: the scene's first of each class on an
+// active object, so a scene without them skips the step.
 
 namespace hover {
 class Engine;

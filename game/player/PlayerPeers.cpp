@@ -7,6 +7,10 @@
 #include "engine/fx/Camera.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/reflect/FieldAccess.hpp"
+#include "game/enemies/AIEnemy.hpp"
+#include "game/enemies/EnemyVisit.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/Orbit.hpp"
 
 namespace hover::game::peers {
 namespace {
@@ -16,8 +20,8 @@ Component* firstOfType(Engine& engine, std::string_view typeName) {
   return info ? engine.world().findComponentByType(info->type) : nullptr;
 }
 
-// A field of another module's type that is missing is skipped; a value it
-// refuses is reported, not thrown: the controller's own step goes on.
+// A field of a by-name type that is missing is skipped; a value it refuses is
+// reported, not thrown: the controller's own step goes on.
 void set(Component& c, std::string_view name, const nlohmann::json& value) {
   const TypeInfo* info = c.typeInfo();
   if (!info || !info->field(name)) return;
@@ -31,25 +35,25 @@ GameObject* objectField(const Component& c, std::string_view name) {
   return ref && *ref ? ref->get() : nullptr;
 }
 
-// The object's own component of that type, else the first among its active children.
-Component* inChildren(const GameObject& go, std::string_view typeName) {
-  if (Component* c = go.componentByTypeName(typeName)) return c;
+// The ship's own shooter, else the first among its active children.
+Ref<AIEnemy> shooterOf(const GameObject& go) {
+  if (Ref<AIEnemy> own = go.getComponent<AIEnemy>()) return own;
   for (Transform* child : go.transform().children()) {
     const GameObject& g = child->gameObject();
     if (!g.activeSelf()) continue;
-    if (Component* c = inChildren(g, typeName)) return c;
+    if (Ref<AIEnemy> shooter = shooterOf(g)) return shooter;
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
 void stopHovercraft(Engine& engine) {
-  if (Component* boat = firstOfType(engine, "BoatController")) boat->call("Anchor_Click");
+  if (const Ref<BoatController> boat = engine.world().findObjectOfType<BoatController>()) boat->Anchor_Click();
 }
 
 void setDriveForce(Engine& engine, float accel) {
-  if (Component* boat = firstOfType(engine, "BoatController")) set(*boat, "accel", accel);
+  if (const Ref<BoatController> boat = engine.world().findObjectOfType<BoatController>()) boat->accel = accel;
 }
 
 void addSpareBullets(Engine& engine, int rounds) {
@@ -65,22 +69,21 @@ void setHovercraftLights(Engine& engine, bool on) {
 }
 
 void startDeathOrbit(Engine& engine) {
-  Ref<Camera> camera = Camera::main(engine);
+  const Ref<Camera> camera = Camera::main(engine);
   if (!camera) return;
-  if (Component* orbit = camera->gameObject().componentByTypeName("Orbit")) set(*orbit, "isrotateCam", true);
+  if (const Ref<Orbit> orbit = camera->gameObject().getComponent<Orbit>()) orbit->isrotateCam = true;
 }
 
 void stopChase(Engine& engine) {
-  if (Component* visit = firstOfType(engine, "EnemyVisit")) set(*visit, "ready", false);
+  if (const Ref<EnemyVisit> visit = engine.world().findObjectOfType<EnemyVisit>()) visit->ready = false;
 }
 
 void silenceEscortShip(Engine& engine) {
-  Component* visit = firstOfType(engine, "EnemyVisit2");
-  if (!visit || getField(*visit, "ready").asInt().value_or(0) == 0) return;
-  set(*visit, "ready", false);
-  GameObject* ship = objectField(*visit, "EnemyShip");
-  if (!ship) return;
-  if (Component* shooter = inChildren(*ship, "AIEnemy")) set(*shooter, "stopFire", true);
+  const Ref<EnemyVisit2> visit = engine.world().findObjectOfType<EnemyVisit2>();
+  if (!visit || !visit->ready) return;
+  visit->ready = false;
+  if (!visit->EnemyShip) return;
+  if (const Ref<AIEnemy> shooter = shooterOf(*visit->EnemyShip)) shooter->stopFire = true;
 }
 
 }  // namespace hover::game::peers

@@ -2,24 +2,20 @@
 // shown and its top speed reaches the driving controller.
 #include "MissionTestSupport.hpp"
 
-#include "engine/reflect/Describe.hpp"
 #include "game/mission/Level_manager.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/DriveTypes.hpp"
 #include "game/state/GlobalVariables.hpp"
 
 namespace hover::game::test {
 namespace {
 
-struct FakeBoat : Component {
-  float m_FinalSpeed = 100;
-  static void describe(Type<FakeBoat>& t) { t.field("m_FinalSpeed", &FakeBoat::m_FinalSpeed); }
-};
-
 class HovercraftSetUp : public MissionTest {
  protected:
   HovercraftSetUp() {
-    types.add<FakeBoat>("BoatController");
+    registerDriveTypes(types);
     boot();
-    boat = &object("Hovercraft").addComponent<FakeBoat>();
+    boat = &object("Hovercraft").addComponent<BoatController>();
     GameObject& holder = object("HoverCraftMain");
     for (int i = 0; i < 10; ++i) models[i] = &object("HoverCraft" + std::to_string(i), &holder, false);
     manager = &object("LevelManager").addComponent<Level_manager>();
@@ -31,7 +27,7 @@ class HovercraftSetUp : public MissionTest {
     return -1;
   }
 
-  FakeBoat* boat = nullptr;
+  BoatController* boat = nullptr;
   GameObject* models[10] = {};
   Level_manager* manager = nullptr;
 };

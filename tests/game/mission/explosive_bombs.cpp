@@ -94,17 +94,17 @@ TEST_F(BombTest, AThreeSecondFuseExplodesAndFailsTheMissionFourSecondsLater) {
   EXPECT_TRUE(b.Exploded);
   EXPECT_FALSE(blastRaised(1));  // only the clock sets the grenade blast off
   seconds(3.8f);
-  EXPECT_EQ(offersShown(), 0);
+  EXPECT_FALSE(offerShown());
   seconds(0.2f);
   EXPECT_EQ(reason->text, "BOMB EXPLODED!!");
   EXPECT_TRUE(tween->failureRaised());
-  EXPECT_EQ(offersShown(), 1);
+  EXPECT_TRUE(offerShown());
 }
 
 TEST_F(BombTest, TheClockShowsMinutesAndSecondsAndRunningOutSetsOffTheAreasBlast) {
   for (const AreaCase& c : kAreas) {
     SCOPED_TRACE(c.area);
-    const int offersBefore = offersShown();
+    forgetOffers();
     TimedBomb& b = bomb(c.area, 100, 95.45f);
     frames(1);
     EXPECT_EQ(clock->text, "01:35");
@@ -117,7 +117,7 @@ TEST_F(BombTest, TheClockShowsMinutesAndSecondsAndRunningOutSetsOffTheAreasBlast
     EXPECT_EQ(b.CountDown, fuseLeft);  // the stop holds the fuse as well
     EXPECT_FALSE(b.Exploded);
     EXPECT_EQ(reason->text, c.failureText);
-    EXPECT_EQ(offersShown(), offersBefore + 1);
+    EXPECT_TRUE(offerShown());
 
     engine->world().destroy(b.gameObject());
     clearBlasts();
@@ -133,9 +133,10 @@ TEST_F(BombTest, FuseAndClockEachExplodeTheBombAndEachFailsTheMission) {
   seconds(1.0f);
   EXPECT_TRUE(blastRaised(1));
   seconds(3.0f);
-  EXPECT_EQ(offersShown(), 1);
+  EXPECT_TRUE(offerShown());
+  forgetOffers();
   seconds(1.0f);
-  EXPECT_EQ(offersShown(), 2);
+  EXPECT_TRUE(offerShown());
 }
 
 TEST_F(BombTest, TheBlastPushesEveryBodyWithinItsRadiusAwayFromTheBomb) {
@@ -168,7 +169,7 @@ TEST_F(BombTest, ADefuseRunsOnWhileTheClockRunsOutAndStillCounts) {
   EXPECT_TRUE(blastRaised(1));
   EXPECT_TRUE(b.clickedDiffuse());
   seconds(4.0f);
-  EXPECT_EQ(offersShown(), 1);
+  EXPECT_TRUE(offerShown());
   EXPECT_EQ(Level_manager::instance->DiffuseCount, 0);
   seconds(1.0f);
   EXPECT_EQ(Level_manager::instance->DiffuseCount, 1);

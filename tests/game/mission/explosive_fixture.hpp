@@ -2,8 +2,8 @@
 // A "Level7"-like stage for the bombs and the trigger pieces: the level
 // manager (not started, so it runs no mission), the result screens' upgrade
 // offer and reason text, the hovercraft controller with its rescue button, the
-// grenade blasts and the driving controller as stand-ins that count what
-// reaches them, and the player's collider.
+// grenade blasts as stand-ins that record what reaches them, the driving
+// controller, and the player's collider.
 
 #include <string>
 
@@ -17,6 +17,8 @@
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Tween2New.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/DriveTypes.hpp"
 #include "game/player/HoverOperation.hpp"
 #include "game/player/PlayerTypes.hpp"
 
@@ -29,13 +31,6 @@ struct FakeBlast : Component {
   static void describe(Type<FakeBlast>& t) { t.field(N == 1 ? "BlastNow" : "BlastNow" + std::to_string(N), &FakeBlast::flag); }
 };
 
-// The driving controller: every upgrade offer stops the hovercraft once.
-struct FakeBoat : Component {
-  int anchors = 0;
-  void Anchor_Click() { ++anchors; }
-  static void describe(Type<FakeBoat>& t) { t.op("Anchor_Click", &FakeBoat::Anchor_Click); }
-};
-
 class ExplosiveTest : public MissionTest {
  protected:
   ExplosiveTest() {
@@ -44,7 +39,7 @@ class ExplosiveTest : public MissionTest {
     types.add<FakeBlast<1>>("ExplodeHere");
     types.add<FakeBlast<2>>("ExplodeHere_2");
     types.add<FakeBlast<3>>("ExplodeHere_3");
-    types.add<FakeBoat>("BoatController");
+    registerDriveTypes(types);
     boot();
     GameObject& managerHolder = object("Mission", nullptr, false);
     Level_manager::instance = Ref<Level_manager>(&managerHolder.addComponent<Level_manager>());
@@ -55,7 +50,7 @@ class ExplosiveTest : public MissionTest {
     tween->LF_UPGRADE = offer;
     reason = &object("Reason", &screens).addComponent<Text>();
     tween->Level_Failed_Why = Ref<Text>(reason);
-    boat = &object("Boat").addComponent<FakeBoat>();
+    boat = &object("Boat").addComponent<BoatController>();
     GameObject& hovercraft = object("Hovercraft");
     hovercraft.setTag("Player");
     player = &hovercraft.addComponent<BoxCollider>();
@@ -80,13 +75,15 @@ class ExplosiveTest : public MissionTest {
     blasts[2]->getComponent<FakeBlast<3>>()->flag = false;
   }
 
-  // Every upgrade offer stops the hovercraft, so this counts them.
-  int offersShown() const { return boat->anchors; }
+  // Every upgrade offer stops the hovercraft with its anchor, so the anchor
+  // tells whether one was shown since the last forgetOffers().
+  bool offerShown() const { return boat->AnchorClickBool; }
+  void forgetOffers() { boat->AnchorClickBool = false; }
 
   GameObject* offer = nullptr;
   Tween2New* tween = nullptr;
   Text* reason = nullptr;
-  FakeBoat* boat = nullptr;
+  BoatController* boat = nullptr;
   BoxCollider* player = nullptr;
   HoverOperation* hover = nullptr;
   GameObject* blasts[3] = {};

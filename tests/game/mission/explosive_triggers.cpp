@@ -2,6 +2,8 @@
 // the "Level4" landing zones that fail the mission for a lost parachutist.
 #include "engine/world/Radar.hpp"
 #include "explosive_fixture.hpp"
+
+#include "engine/tween/TweenSystem.hpp"
 #include "game/mission/AreaLevelfail.hpp"
 #include "game/mission/PlantMines.hpp"
 #include "game/mission/removemarker.hpp"
@@ -73,6 +75,7 @@ class LandingTest : public TriggerTest, public ::testing::WithParamInterface<Lan
 TEST_P(LandingTest, AnUnrescuedParachutistLandingFailsTheMission) {
   const LandingCase c = GetParam();
   EXPECT_EQ(AreaLevelfail::Instance.get(), zone);
+  const int tweensBefore = static_cast<int>(engine->system<TweenSystem>().count());
   land();
   EXPECT_EQ(zone->Entered, c.entered);
   EXPECT_EQ(zone->Entered2, c.entered2);
@@ -80,8 +83,11 @@ TEST_P(LandingTest, AnUnrescuedParachutistLandingFailsTheMission) {
   EXPECT_EQ(hover->Rescue_Btn->activeSelf(), !fails);
   EXPECT_EQ(reason->text, fails ? "Failed to Save ParaGlider!!" : "");
   EXPECT_EQ(tween->failureRaised(), fails);
-  // A parachutist matching both checks fails the mission twice.
-  EXPECT_EQ(offersShown(), (c.entered ? 1 : 0) + (c.entered2 ? 1 : 0));
+  EXPECT_EQ(offerShown(), fails);
+  // A parachutist matching both checks fails the mission twice: each failure
+  // starts the offer's entrance, and both wait out their delay side by side.
+  EXPECT_EQ(static_cast<int>(engine->system<TweenSystem>().count()) - tweensBefore,
+            (c.entered ? 1 : 0) + (c.entered2 ? 1 : 0));
 }
 
 TEST_P(LandingTest, ARescuedParachutistLandsWithoutAFailure) {

@@ -33,18 +33,19 @@ class Mine : public HoverTest {
   // The mission with everything a mine blast reaches.
   void arm(const std::string& scene) {
     mission(scene);
-    boat = &peer<FakeBoat>("Boat");
-    chase = &peer<FakeChase>("EnemyVisit");
+    boat = &peer<BoatController>("Boat");
+    chase = &peer<EnemyVisit>("EnemyVisit");
+    chase->ready = true;
     GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<Camera>();
-    orbit = &cam.addComponent<FakeOrbit>();
+    orbit = &cam.addComponent<Orbit>();
     hover->HoverCraft_Health = 7;
     bar->setFillAmount(0.7f);
   }
-  FakeBoat* boat = nullptr;
-  FakeChase* chase = nullptr;
-  FakeOrbit* orbit = nullptr;
+  BoatController* boat = nullptr;
+  EnemyVisit* chase = nullptr;
+  Orbit* orbit = nullptr;
 };
 
 TEST_F(Mine, EmptiesTheBarStopsTheCraftAndFailsFourSecondsLater) {
@@ -52,7 +53,7 @@ TEST_F(Mine, EmptiesTheBarStopsTheCraftAndFailsFourSecondsLater) {
   collide(thing("Mine", "Boom", false));
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0);
   EXPECT_FLOAT_EQ(hover->HoverCraft_Health, 7);  // health itself is untouched
-  EXPECT_EQ(boat->anchorClicks, 1);
+  EXPECT_TRUE(boat->AnchorClickBool);
   EXPECT_TRUE(hover->BlastEffect->activeSelf());
   EXPECT_TRUE(hover->Flame->activeSelf());
   EXPECT_TRUE(orbit->isrotateCam);
@@ -119,10 +120,11 @@ TEST_F(HoverTest, DeathWithoutAReasonTextStillShowsTheFailure) {
 
 TEST_F(HoverTest, DeathInLevel6SilencesTheChasingEscortShip) {
   mission("Level6");
-  auto& escort = peer<FakeChase>("EnemyVisit2");
+  auto& escort = peer<EnemyVisit2>("EnemyVisit2");
+  escort.ready = true;
   GameObject& ship = world.create("EnemyShip");
   GameObject& gunner = child(ship, "Deck");
-  auto& shooter = gunner.addComponent<FakeShooter>();
+  auto& shooter = gunner.addComponent<AIEnemy>();
   escort.EnemyShip = ship;
   hover->HoverCraft_Health = -1;
   frame();
@@ -132,10 +134,10 @@ TEST_F(HoverTest, DeathInLevel6SilencesTheChasingEscortShip) {
 
 TEST_F(HoverTest, AnEscortShipNotChasingKeepsFiring) {
   mission("Level6");
-  auto& escort = peer<FakeChase>("EnemyVisit2");
+  auto& escort = peer<EnemyVisit2>("EnemyVisit2");
   escort.ready = false;
   GameObject& ship = world.create("EnemyShip");
-  auto& shooter = ship.addComponent<FakeShooter>();
+  auto& shooter = ship.addComponent<AIEnemy>();
   escort.EnemyShip = ship;
   hover->HoverCraft_Health = 0;
   frame();

@@ -148,16 +148,17 @@ class FireZones : public HoverTest, public ::testing::WithParamInterface<FireCas
 TEST_P(FireZones, BurnPerPhysicsStep) {
   const FireCase c = GetParam();
   mission(c.scene);
-  auto& boat = peer<FakeBoat>();
+  auto& boat = peer<BoatController>();
   hover->HoverCraft_Health = c.health;
   Collider& zone = thing(c.zone, "Untagged");
   stay(zone, 50);  // one second of 0.02 s steps
   EXPECT_NEAR(hover->HoverCraft_Health, c.healthAfter, 1e-4);
   EXPECT_NEAR(bar->fillAmount(), 1 - c.fillLoss, 1e-4);
   EXPECT_EQ(hover->IsTriggeredToFire, c.overlay);
+  // Read before a frame: the drive's own physics step eases it back at rest.
+  EXPECT_FLOAT_EQ(boat.accel, c.driveForce ? 500.0f : 0.0f);
   frame();
   EXPECT_EQ(fadeIn->activeSelf(), c.overlay);
-  EXPECT_FLOAT_EQ(boat.accel, c.driveForce ? 500.0f : 0.0f);
   wait(2.0f);
   EXPECT_EQ(world.findByName(c.zone) == nullptr, c.driveForce);
 }

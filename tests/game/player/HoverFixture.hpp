@@ -1,8 +1,8 @@
 #pragma once
 // A mission scene built in code around the hovercraft's controller: the HUD
-// pieces it shows and hides, a collider to raise contacts against, and small
-// stand-ins, registered under the real type names, for the driving controller,
-// weapon, light switch, orbit camera and chasing ships it reaches by name.
+// pieces it shows and hides, a collider to raise contacts against, the real
+// driving, camera and enemy types it reaches, and small stand-ins, registered
+// under the real type names, for the weapon and light switch it reaches by name.
 
 #include <gtest/gtest.h>
 
@@ -24,21 +24,18 @@
 #include "engine/ui/Text.hpp"
 #include "game/audio/AudioTypes.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/enemies/AIEnemy.hpp"
+#include "game/enemies/EnemyTypes.hpp"
+#include "game/enemies/EnemyVisit.hpp"
 #include "game/mission/Tween2New.hpp"
+#include "game/player/BoatController.hpp"
+#include "game/player/CameraTypes.hpp"
+#include "game/player/DriveTypes.hpp"
 #include "game/player/HoverOperation.hpp"
+#include "game/player/Orbit.hpp"
 #include "game/player/PlayerTypes.hpp"
 
 namespace hover::game::test {
-
-struct FakeBoat : Component {
-  float accel = 0;
-  int anchorClicks = 0;
-  void Anchor_Click() { ++anchorClicks; }
-  static void describe(Type<FakeBoat>& t) {
-    t.field("accel", &FakeBoat::accel);
-    t.op("Anchor_Click", &FakeBoat::Anchor_Click);
-  }
-};
 
 struct FakeGun : Component {
   int Total_Gun_Bullets = 20;
@@ -50,25 +47,6 @@ struct FakeLightSwitch : Component {
   static void describe(Type<FakeLightSwitch>& t) { t.field("Lights", &FakeLightSwitch::Lights); }
 };
 
-struct FakeOrbit : Component {
-  bool isrotateCam = false;
-  static void describe(Type<FakeOrbit>& t) { t.field("isrotateCam", &FakeOrbit::isrotateCam); }
-};
-
-struct FakeChase : Component {
-  bool ready = true;
-  Ref<GameObject> EnemyShip;
-  static void describe(Type<FakeChase>& t) {
-    t.field("ready", &FakeChase::ready);
-    t.field("EnemyShip", &FakeChase::EnemyShip);
-  }
-};
-
-struct FakeShooter : Component {
-  bool stopFire = false;
-  static void describe(Type<FakeShooter>& t) { t.field("stopFire", &FakeShooter::stopFire); }
-};
-
 class HoverTest : public ::testing::Test {
  protected:
   HoverTest() {
@@ -76,13 +54,11 @@ class HoverTest : public ::testing::Test {
     if (!types.find("Rigidbody")) registerPhysicsTypes(types);
     registerPlayerTypes(types);
     game::registerAudioTypes(types);
-    types.add<FakeBoat>("BoatController");
+    registerDriveTypes(types);
+    registerCameraTypes(types);
+    registerEnemyTypes(types);
     types.add<FakeGun>("Press_Space_to_Fire");
     types.add<FakeLightSwitch>("SwitchHoverCraft");
-    types.add<FakeOrbit>("Orbit");
-    types.add<FakeChase>("EnemyVisit");
-    types.add<FakeChase>("EnemyVisit2");
-    types.add<FakeShooter>("AIEnemy");
   }
 
   // Loads the (empty) mission scene, then builds the hovercraft and its HUD.

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(EventsTest, Level3EndStationWaitsForThreeRescuesThenOffersTheDrop) {
   missionWithManager("Level3");
-  FakeBoat& boat = peer<FakeBoat>("Boat");
+  BoatController& boat = peer<BoatController>("Boat");
   hover->DropBtn = &child(*craft, "DropBtn", false);
   hover->Baloon = &world.create("Balloon");
   Collider& station = thing("EndStation", "EndStation");
@@ -20,11 +20,11 @@ TEST_F(EventsTest, Level3EndStationWaitsForThreeRescuesThenOffersTheDrop) {
     enter(station);
     EXPECT_TRUE(station.enabled()) << count;
     EXPECT_FALSE(hover->DropBtn->activeSelf()) << count;
-    EXPECT_EQ(boat.anchorClicks, 0) << count;
+    EXPECT_FALSE(boat.AnchorClickBool) << count;
   }
   timer->RescueCount = 3;
   enter(station);
-  EXPECT_EQ(boat.anchorClicks, 1);
+  EXPECT_TRUE(boat.AnchorClickBool);
   EXPECT_TRUE(hover->DropBtn->activeSelf());
   EXPECT_FALSE(station.enabled());
   EXPECT_FALSE(hover->Baloon->activeSelf());
@@ -87,12 +87,15 @@ TEST_F(EventsTest, Level1EndStationNeedsTheAnchorDropped) {
 
 TEST_F(EventsTest, ABombSiteHoldsTheHovercraftOnEveryStepOfTheStay) {
   mission("Level8");
-  FakeBoat& boat = peer<FakeBoat>("Boat");
+  BoatController& boat = peer<BoatController>("Boat");
   hover->SetBomb_Btn = &child(*craft, "SetBomb", false);
   Collider& site = thing("B2", "Untagged");
   auto& mesh = site.gameObject().addComponent<MeshRenderer>();
-  stay(site, 4);
-  EXPECT_EQ(boat.anchorClicks, 4);
+  for (int step = 0; step < 4; ++step) {
+    boat.AnchorClickBool = false;
+    stay(site);
+    EXPECT_TRUE(boat.AnchorClickBool) << step;
+  }
   EXPECT_TRUE(hover->SetBomb_Btn->activeSelf());
   EXPECT_FALSE(mesh.enabled());
   leave(site);
