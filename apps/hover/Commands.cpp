@@ -38,12 +38,8 @@ HostOptions hostOptions(const CommonOptions& c) {
 }
 
 std::string storeLine(const StoreEntry& e) {
-  struct V {
-    std::string operator()(int i) const { return fmt::format("int {}", i); }
-    std::string operator()(float f) const { return fmt::format("float {}", text::fromFloat(f)); }
-    std::string operator()(const std::string& s) const { return fmt::format("text {}", s); }
-  };
-  return std::visit(V{}, e.value);
+  const char* type = std::holds_alternative<int>(e.value) ? "int" : std::holds_alternative<float>(e.value) ? "float" : "text";
+  return fmt::format("{} {}", type, toText(e.value));
 }
 
 }  // namespace

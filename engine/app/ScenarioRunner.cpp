@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "engine/app/Script.hpp"
+#include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/input/Input.hpp"
@@ -29,54 +30,6 @@ struct Outcome {
   std::string expected;
   std::string got;
 };
-
-// A literal as written in a script: quoted text stays text.
-Value literal(const std::string& word, bool quoted) {
-  if (quoted) return word;
-  if (word == "true") return true;
-  if (word == "false") return false;
-  char* end = nullptr;
-  const long long i = std::strtoll(word.c_str(), &end, 10);
-  if (!word.empty() && *end == '\0' && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
-  const double d = std::strtod(word.c_str(), &end);
-  if (!word.empty() && *end == '\0') return d;
-  return word;
-}
-
-bool compare(const Value& got, const std::string& op, const Value& want) {
-  const auto a = got.asFloat(), b = want.asFloat();
-  if (a && b && !got.is<std::string>() && !want.is<std::string>()) {
-    // Floats compare within a small tolerance; whole numbers exactly.
-    const bool ints = got.is<int>() && want.is<int>();
-    const double tol = ints ? 0.0 : 1e-4 * std::max(1.0, std::abs(static_cast<double>(*b)));
-    const double d = static_cast<double>(*a) - static_cast<double>(*b);
-    if (op == "=" || op == "==") return std::abs(d) <= tol;
-    if (op == "!=") return std::abs(d) > tol;
-    if (op == "<") return d < -tol;
-    if (op == "<=") return d <= tol;
-    if (op == ">") return d > tol;
-    if (op == ">=") return d >= -tol;
-  }
-  const std::string x = got.toText(), y = want.toText();
-  if (op == "=" || op == "==") return x == y;
-  if (op == "!=") return x != y;
-  if (op == "contains") return x.find(y) != std::string::npos;
-  return false;
-}
-
-bool isCompareOp(const std::string& op) {
-  static const char* ops[] = {"=", "==", "!=", "<", "<=", ">", ">=", "contains"};
-  return std::any_of(std::begin(ops), std::end(ops), [&](const char* o) { return op == o; });
-}
-
-std::string storeText(const StoreValue& v) {
-  struct V {
-    std::string operator()(int i) const { return std::to_string(i); }
-    std::string operator()(float f) const { return text::fromFloat(f); }
-    std::string operator()(const std::string& s) const { return s; }
-  };
-  return std::visit(V{}, v);
-}
 
 class Session {
  public:
@@ -483,7 +436,7 @@ class Session {
     std::optional<StoreValue> stored;
     for (const auto& e : engine().store().entries())
       if (e.key == key) stored = e.value;
-    const std::string got = stored ? storeText(*stored) : std::string("absent");
+    const std::string got = stored ? toText(*stored) : std::string("absent");
     if (absent) return {!stored, "store " + key + " absent", got};
     bool ok = false;
     if (stored) {

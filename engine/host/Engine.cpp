@@ -66,11 +66,7 @@ void Engine::watchStore() {
   store_->onChange([this](const StoreChange& c) {
     switch (c.kind) {
       case StoreChange::Kind::Set:
-        events_.emit("store", c.key, std::visit([](const auto& v) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
-          else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) return text::fromFloat(v);
-          else return std::to_string(v);
-        }, c.value));
+        events_.emit("store", c.key, toText(c.value));
         break;
       case StoreChange::Kind::Remove: events_.emit("store", c.key, "removed"); break;
       case StoreChange::Kind::RemoveAll: events_.emit("store", "", "removed all"); break;

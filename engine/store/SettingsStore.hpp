@@ -23,6 +23,9 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The value as text: "12", "0.5" (at most 7 significant digits), or the text itself.
+std::string toText(const StoreValue& value);
+
 struct StoreEntry {
   std::string key;
   StoreValue value;

@@ -9,6 +9,7 @@
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/app/Script.hpp"
+#include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
 
 namespace hover {
@@ -136,6 +137,36 @@ TEST(ScriptTargets, FieldStartsAfterTheTarget) {
     EXPECT_EQ(s.type, c.type) << c.word;
     EXPECT_EQ(s.field, c.field) << c.word;
   }
+}
+
+TEST(ScriptValues, ComparisonsByKind) {
+  struct Case {
+    Value got;
+    const char* op;
+    const char* want;
+    bool quoted;
+    bool holds;
+  };
+  const std::vector<Case> cases = {
+      {Value(3), "=", "3", false, true},          {Value(3), "=", "3.00001", false, true},
+      {Value(3), ">", "2", false, true},          {Value(3), "<=", "2", false, false},
+      {Value(0.1f + 0.2f), "=", "0.3", false, true},
+      {Value(1000.05f), "=", "1000", false, true},  // the tolerance scales with the value
+      {Value(1000.5f), "=", "1000", false, false},
+      {Value(1000.05f), "=", "1000.05", false, true},
+      {Value(0.5f), "!=", "0.5", false, false},   {Value(true), "=", "true", false, true},
+      {Value(true), "=", "1", false, true},       {Value("12"), "=", "12", true, true},
+      {Value("12"), "=", "12", false, true},      {Value("Hello world"), "contains", "world", false, true},
+      {Value(Vec3(1, 2, 3)), "=", "(1, 2, 3)", true, true},
+      {Value("abc"), "<", "abd", false, false},   // order is for numbers only
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(compare(c.got, c.op, literal(c.want, c.quoted)), c.holds) << c.got.toText() << " " << c.op << " " << c.want;
+  EXPECT_TRUE(literal("42", false).is<int>());
+  EXPECT_TRUE(literal("42", true).is<std::string>());
+  EXPECT_TRUE(literal("4.5", false).is<float>());
+  EXPECT_TRUE(literal("99999999999", false).is<float>());  // beyond 32 bits: a number, not an int
+  EXPECT_FALSE(isCompareOp("~"));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "engine/app/ScriptValues.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+
+namespace hover {
+
+Value literal(const std::string& word, bool quoted) {
+  if (quoted) return word;
+  if (word == "true") return true;
+  if (word == "false") return false;
+  char* end = nullptr;
+  const long long i = std::strtoll(word.c_str(), &end, 10);
+  if (!word.empty() && *end == '\0' && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
+  const double d = std::strtod(word.c_str(), &end);
+  if (!word.empty() && *end == '\0') return d;
+  return word;
+}
+
+bool compare(const Value& got, const std::string& op, const Value& want) {
+  const auto a = got.asFloat(), b = want.asFloat();
+  if (a && b && !got.is<std::string>() && !want.is<std::string>()) {
+    // Floats compare within a small tolerance; whole numbers exactly.
+    const bool ints = got.is<int>() && want.is<int>();
+    const double tol = ints ? 0.0 : 1e-4 * std::max(1.0, std::abs(static_cast<double>(*b)));
+    const double d = static_cast<double>(*a) - static_cast<double>(*b);
+    if (op == "=" || op == "==") return std::abs(d) <= tol;
+    if (op == "!=") return std::abs(d) > tol;
+    if (op == "<") return d < -tol;
+    if (op == "<=") return d <= tol;
+    if (op == ">") return d > tol;
+    if (op == ">=") return d >= -tol;
+  }
+  const std::string x = got.toText(), y = want.toText();
+  if (op == "=" || op == "==") return x == y;
+  if (op == "!=") return x != y;
+  if (op == "contains") return x.find(y) != std::string::npos;
+  return false;
+}
+
+bool isCompareOp(const std::string& op) {
+  static const char* ops[] = {"=", "==", "!=", "<", "<=", ">", ">=", "contains"};
+  return std::any_of(std::begin(ops), std::end(ops), [&](const char* o) { return op == o; });
+}
+
+}  // namespace hover
