@@ -313,7 +313,8 @@ bool World::persistent(const GameObject& object) const {
 void World::unloadScene() {
   for (GameObject* root : std::vector<GameObject*>(roots_))
     if (std::find(kept_.begin(), kept_.end(), root) == kept_.end()) destroy(*root);
-  timedDestroy_.clear();
+  // A kept object's own timed destruction still comes due after the load.
+  std::erase_if(timedDestroy_, [this](const Timed& t) { return !t.object || !persistent(*t.object); });
   flushDestroys();
 }
 

@@ -198,6 +198,22 @@ TEST_F(Lifecycle, SceneUnloadKeepsPersistentObjects) {
   EXPECT_EQ(world.objectCount(), 1u);
 }
 
+TEST_F(Lifecycle, TimedDestroyOfAKeptObjectSurvivesTheUnload) {
+  auto& keep = world.create("Manager");
+  world.keepAcrossLoads(keep);
+  auto& drop = world.create("Level");
+  Ref<GameObject> k(keep), d(drop);
+  world.destroy(keep, 0.5f);
+  world.destroy(drop, 0.5f);
+  world.unloadScene();
+  EXPECT_TRUE(k);
+  EXPECT_FALSE(d);
+  engine->step(0.3f);
+  EXPECT_TRUE(k);
+  engine->step(0.3f);
+  EXPECT_FALSE(k);
+}
+
 TEST_F(Lifecycle, FailingHookIsContainedAndReported) {
   struct Faulty : Component {
     Ref<GameObject> target;
