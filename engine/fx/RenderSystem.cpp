@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/fx/Camera.hpp"
+#include "engine/input/Input.hpp"
 
 namespace hover {
 
-RenderSystem::RenderSystem(Engine& /*engine*/) {}
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {}
 
-void RenderSystem::setScreenSize(int width, int height) {
-  if (width < 1 || height < 1) return;
-  width_ = width;
-  height_ = height;
+float RenderSystem::aspect() const {
+  const Vec2 screen = engine_.system<Input>().screenSize();
+  return screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f;
 }
 
 std::vector<Camera*> RenderSystem::cameras() const {

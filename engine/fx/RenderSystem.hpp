@@ -1,7 +1,7 @@
 #pragma once
-// What drawing needs to know, kept per engine: the screen size (the cameras'
-// aspect) and the cameras enabled on active objects. Made on first use by
-// engine.system<RenderSystem>(). The host passes the app's screen size on.
+// What drawing needs to know, kept per engine: the cameras enabled on active
+// objects, and their aspect, from the screen size the input system holds (the
+// one screen size the engine has). Made on first use by engine.system<RenderSystem>().
 
 #include <vector>
 
@@ -15,11 +15,8 @@ class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(Engine& engine);
 
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
-  // Pixels; sizes below 1 are ignored.
-  void setScreenSize(int width, int height);
-  float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+  // Width over height of the screen.
+  float aspect() const;
 
   // Enabled cameras on active objects, in the order they were enabled.
   std::vector<Camera*> cameras() const;
@@ -29,8 +26,7 @@ class RenderSystem : public EngineSystem {
   void cameraDisabled(Camera& camera);
 
  private:
-  int width_ = 1280;
-  int height_ = 720;
+  Engine& engine_;
   std::vector<Ref<Camera>> cameras_;
 };
 

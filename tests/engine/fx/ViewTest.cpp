@@ -7,6 +7,7 @@
 #include "engine/fx/Light.hpp"
 #include "engine/fx/MeshRenderer.hpp"
 #include "engine/fx/RenderSystem.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/fx/TrailRenderer.hpp"
 
 namespace hover {
@@ -73,7 +74,7 @@ TEST_F(View, CameraTurnsAndAspectFollowTheScreen) {
   EXPECT_TRUE(behind.isVisible());
   cam.transform().setEulerAngles({0, 0, 0});
   EXPECT_TRUE(side.isVisible());
-  engine.system<RenderSystem>().setScreenSize(720, 1280);  // portrait: narrow across
+  engine.system<Input>().setScreenSize({720, 1280});  // portrait: narrow across
   EXPECT_FALSE(side.isVisible());
   cam.fieldOfView = 120;
   EXPECT_TRUE(side.isVisible());
