@@ -43,17 +43,20 @@ AppConfig readAppConfig(const std::filesystem::path& assets, const std::filesyst
   return config;
 }
 
-ServiceHub::ServiceHub(Engine& engine) : engine_(engine) {
-  ServicesConfig config;
-  config.assets = engine.assets();
-  services_ = std::make_unique<Services>(engine.events(), engine.mainQueue(), std::move(config));
+ServiceHub::ServiceHub(Engine& engine) : engine_(engine) { config_.assets = engine.assets(); }
+
+Services& ServiceHub::services() {
+  if (!services_) services_ = std::make_unique<Services>(engine_.events(), engine_.mainQueue(), config_);
+  return *services_;
 }
 
 void ServiceHub::configure(ServicesConfig config) {
-  services_.reset();  // its web worker stops before the new one starts
-  services_ = std::make_unique<Services>(engine_.events(), engine_.mainQueue(), std::move(config));
+  services_.reset();  // its web worker stops before a new one starts
+  config_ = std::move(config);
 }
 
-void ServiceHub::beginFrame() { services_->update(engine_.time().unscaledDeltaTime()); }
+void ServiceHub::beginFrame() {
+  if (services_) services_->update(engine_.time().unscaledDeltaTime());
+}
 
 }  // namespace hover

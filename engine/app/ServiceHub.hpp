@@ -11,18 +11,21 @@ namespace hover {
 
 class ServiceHub : public EngineSystem {
  public:
-  // Configured from the asset folder's config.json ("services" object), if any.
+  // Until configured, the services start with their offline defaults and the
+  // engine's asset folder.
   explicit ServiceHub(Engine& engine);
   int order() const override { return -50; }
   void beginFrame() override;
 
-  Services& services() { return *services_; }
+  // Started on first use, with the configuration given by then.
+  Services& services();
   // Starts the services anew with this configuration (host options, scripts).
   void configure(ServicesConfig config);
-  const ServicesConfig& config() const { return services_->config(); }
+  const ServicesConfig& config() { return services().config(); }
 
  private:
   Engine& engine_;
+  ServicesConfig config_;
   std::unique_ptr<Services> services_;
 };
 
