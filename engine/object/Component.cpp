@@ -42,11 +42,7 @@ RoutineHandle Component::startRoutine(Routine routine) { return engine().routine
 RoutineHandle Component::startRoutine(std::string_view name) {
   const TypeInfo* type = typeInfo();
   const OpInfo* op = type ? type->op(name) : nullptr;
-  if (!op || !op->routine) return {};
-  const std::size_t before = engine().routines().count();
-  op->call(*this, Value());
-  // The call started it through startRoutine(Routine); the newest task is it.
-  return engine().routines().count() > before ? engine().routines().newest() : RoutineHandle();
+  return op && op->start ? op->start(*this) : RoutineHandle();
 }
 
 void Component::stopRoutine(const RoutineHandle& handle) { engine().routines().stop(handle); }

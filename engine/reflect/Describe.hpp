@@ -354,6 +354,8 @@ class Type {
       else
         call(self, v);
     };
+    if constexpr (std::is_same_v<R, Routine>)
+      o.start = [call](Component& c) { return c.startRoutine(call(static_cast<T&>(c), Value())); };
     info_.ops.push_back(std::move(o));
     return *this;
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/reflect/Value.hpp"
+#include "engine/time/Routine.hpp"
 
 namespace hover {
 
@@ -40,6 +41,7 @@ struct OpInfo {
   ArgKind arg = ArgKind::None;
   bool routine = false;  // calling it starts a routine owned by the component
   std::function<void(Component&, const Value&)> call;
+  std::function<RoutineHandle(Component&)> start;  // routines only: starts it, naming it
 };
 
 struct TypeInfo {

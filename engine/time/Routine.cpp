@@ -139,12 +139,6 @@ bool RoutineRunner::running(RoutineHandle handle) const {
   return false;
 }
 
-RoutineHandle RoutineRunner::newest() const {
-  for (auto it = tasks_.rbegin(); it != tasks_.rend(); ++it)
-    if (!(*it)->done && !(*it)->parent) return RoutineHandle((*it)->id);
-  return {};
-}
-
 void RoutineRunner::resumeFrame() {
   const Time& time = engine_.time();
   // Ids, not pointers: resumed routines may start or stop others.

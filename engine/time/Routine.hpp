@@ -117,8 +117,6 @@ class RoutineRunner {
   bool running(RoutineHandle handle) const;
   // Routines still running (children included).
   std::size_t count() const;
-  // The most recently started routine still running (not a child).
-  RoutineHandle newest() const;
 
   // After Update: time, frame and predicate waits.
   void resumeFrame();
