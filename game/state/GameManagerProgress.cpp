@@ -51,16 +51,9 @@ void GameManager::SetInitialValueToStore() {
 }
 
 void GameManager::GetCurrentValueFromDB() {
-  TRAINS.clear();
   allTrainIDs = engine().store().getString(keys::TRAINS);
-  currentTrainIDs.clear();
-  for (std::size_t from = 0;;) {
-    const std::size_t hash = allTrainIDs.find('#', from);
-    currentTrainIDs.push_back(allTrainIDs.substr(from, hash == std::string::npos ? hash : hash - from));
-    if (hash == std::string::npos) break;
-    from = hash + 1;
-  }
-  TRAINS = readOwnershipList(allTrainIDs);
+  currentTrainIDs = splitOwnershipList(allTrainIDs);
+  TRAINS = ownershipEntries(currentTrainIDs);
 }
 
 void GameManager::SetCurrentValueToDB(int pIndex, GAME_STATE gState) {

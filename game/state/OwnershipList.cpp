@@ -9,19 +9,24 @@ std::string writeOwnershipList(const std::vector<std::string>& entries) {
   return text;
 }
 
-std::vector<std::string> readOwnershipList(std::string_view text) {
-  std::vector<std::string> entries;
-  std::size_t from = 0;
-  while (entries.size() < kOwnershipEntries) {
+std::vector<std::string> splitOwnershipList(std::string_view text) {
+  std::vector<std::string> pieces;
+  for (std::size_t from = 0;;) {
     const std::size_t hash = text.find('#', from);
-    const std::string_view piece = text.substr(from, hash == std::string_view::npos ? text.npos : hash - from);
-    entries.emplace_back(piece.empty() ? "0" : std::string(piece));
-    if (hash == std::string_view::npos) break;
+    pieces.emplace_back(text.substr(from, hash == std::string_view::npos ? text.npos : hash - from));
+    if (hash == std::string_view::npos) return pieces;
     from = hash + 1;
   }
-  entries.resize(kOwnershipEntries, "0");
-  return entries;
 }
+
+std::vector<std::string> ownershipEntries(std::vector<std::string> pieces) {
+  pieces.resize(kOwnershipEntries);
+  for (std::string& entry : pieces)
+    if (entry.empty()) entry = "0";
+  return pieces;
+}
+
+std::vector<std::string> readOwnershipList(std::string_view text) { return ownershipEntries(splitOwnershipList(text)); }
 
 std::vector<std::string> freshOwnershipList() {
   std::vector<std::string> entries(kOwnershipEntries, "0");

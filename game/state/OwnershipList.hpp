@@ -14,9 +14,13 @@ inline constexpr int kAllUnlockedEntry = 9;
 
 // Each entry followed by "#", then the trailing "#" stripped.
 std::string writeOwnershipList(const std::vector<std::string>& entries);
-// The pieces between "#" in order. The game never stores another length, but a
-// damaged store may: missing or empty entries read as "0" and only the first
-// ten are kept, so owned entries are never lost and indexes 0..9 always exist.
+// The pieces between "#" in order, as stored ("" gives one empty piece).
+std::vector<std::string> splitOwnershipList(std::string_view text);
+// The ten entries stored pieces stand for. The game never stores another length,
+// but a damaged store may: missing or empty entries read as "0" and only the
+// first ten are kept, so owned entries are never lost and indexes 0..9 exist.
+std::vector<std::string> ownershipEntries(std::vector<std::string> pieces);
+// ownershipEntries(splitOwnershipList(text)).
 std::vector<std::string> readOwnershipList(std::string_view text);
 // "1" followed by nine "0".
 std::vector<std::string> freshOwnershipList();

@@ -72,6 +72,7 @@ TEST_F(GameManagerTest, LaterStartRewritesNothingAndLoadsWhatWasWritten) {
 struct StoredList {
   const char* name;
   const char* text;
+  std::vector<std::string> pieces;
   std::string written;  // after marking hovercraft 3 owned
 };
 
@@ -82,6 +83,7 @@ TEST_P(StoredOwnershipList, ReadsWithoutLosingOwnedEntries) {
   store().setString("TRAINS", GetParam().text);
   GameManager& gm = wake();
   EXPECT_EQ(gm.allTrainIDs, GetParam().text);
+  EXPECT_EQ(gm.currentTrainIDs, GetParam().pieces);
   ASSERT_EQ(gm.TRAINS.size(), 10u);
   gm.SetCurrentValueToDB(3, GAME_STATE::PLAYER_SELECTION);
   EXPECT_EQ(store().getString("TRAINS"), GetParam().written);
@@ -89,10 +91,13 @@ TEST_P(StoredOwnershipList, ReadsWithoutLosingOwnedEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredOwnershipList,
-                         ::testing::Values(StoredList{"Fresh", "1#0#0#0#0#0#0#0#0#0", "1#0#0#1#0#0#0#0#0#0"},
-                                           StoredList{"Short", "1#1", "1#1#0#1#0#0#0#0#0#0"},
-                                           StoredList{"Long", "1#0#0#0#0#0#0#0#0#1#1#1", "1#0#0#1#0#0#0#0#0#1"},
-                                           StoredList{"Empty", "", "0#0#0#1#0#0#0#0#0#0"}),
+                         ::testing::Values(StoredList{"Fresh", "1#0#0#0#0#0#0#0#0#0", freshOwnershipList(),
+                                                      "1#0#0#1#0#0#0#0#0#0"},
+                                           StoredList{"Short", "1#1", {"1", "1"}, "1#1#0#1#0#0#0#0#0#0"},
+                                           StoredList{"Long", "1#0#0#0#0#0#0#0#0#1#1#1",
+                                                      {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1", "1"},
+                                                      "1#0#0#1#0#0#0#0#0#1"},
+                                           StoredList{"Empty", "", {""}, "0#0#0#1#0#0#0#0#0#0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, OwnershipWriteActsOnlyInPlayerSelectionAndForAKnownIndex) {

@@ -32,6 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherTextsKept", "1#x#0#0#0#0#0#0#0#0", {"1", "x", "0", "0", "0", "0", "0", "0", "0", "0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(OwnershipList, SplitKeepsEveryPieceAsStored) {
+  EXPECT_EQ(splitOwnershipList("1#0#1"), (List{"1", "0", "1"}));
+  EXPECT_EQ(splitOwnershipList("1##x#"), (List{"1", "", "x", ""}));
+  EXPECT_EQ(splitOwnershipList(""), List{""});
+  EXPECT_EQ(splitOwnershipList("1#1#0#0#0#0#0#0#0#1#1#1").size(), 12u);
+}
+
 TEST(OwnershipList, WriterJoinsWithHashAndStripsTrailingOnes) {
   EXPECT_EQ(writeOwnershipList(freshOwnershipList()), "1#0#0#0#0#0#0#0#0#0");
   EXPECT_EQ(writeOwnershipList({"1", "0", "0", "1"}), "1#0#0#1");
