@@ -310,11 +310,11 @@ bool World::persistent(const GameObject& object) const {
   return std::find(kept_.begin(), kept_.end(), &t->gameObject()) != kept_.end();
 }
 
-void World::unloadScene() {
+void World::unloadScene(const std::vector<GameObject*>& spare) {
+  const std::unordered_set<const GameObject*> spared(spare.begin(), spare.end());
   for (GameObject* root : std::vector<GameObject*>(roots_))
-    if (std::find(kept_.begin(), kept_.end(), root) == kept_.end()) destroy(*root);
-  // A kept object's own timed destruction still comes due after the load.
-  std::erase_if(timedDestroy_, [this](const Timed& t) { return !t.object || !persistent(*t.object); });
+    if (!spared.contains(root) && !persistent(*root)) destroy(*root);
+  // Timed destructions stay: the unloaded objects' ones lapse with their objects.
   flushDestroys();
 }
 

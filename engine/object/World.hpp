@@ -39,8 +39,10 @@ class World {
   // Survives scene loads.
   void keepAcrossLoads(GameObject& object);
   bool persistent(const GameObject& object) const;
-  // Destroys every object not kept across loads (at once, with destroy notices).
-  void unloadScene();
+  // Destroys every object not kept across loads nor under one of `spare` (the
+  // next scene's roots, built but not awake), at once, with destroy notices. A
+  // kept object's own timed destruction still comes due after the load.
+  void unloadScene(const std::vector<GameObject*>& spare = {});
   void clear();  // every object, kept ones too
 
   // --- lookups: active objects only, first in creation order -----------------

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneManager.hpp"
 
-#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Text.hpp"
@@ -68,7 +67,7 @@ bool SceneManager::perform(const std::string& name) {
     engine_.world().flushDestroys();  // what the failed build made goes now, unseen
     return false;
   }
-  unloadAllBut(loader.roots());
+  engine_.world().unloadScene(loader.roots());
   try {
     engine_.store().checkpoint();
   } catch (const std::exception& e) {
@@ -78,15 +77,6 @@ bool SceneManager::perform(const std::string& name) {
   engine_.events().emit("scene", name);
   loader.commit();
   return true;
-}
-
-// world.unloadScene(), sparing the new scene's roots (built, not yet awake).
-void SceneManager::unloadAllBut(const std::vector<GameObject*>& keep) {
-  World& world = engine_.world();
-  const std::unordered_set<GameObject*> spared(keep.begin(), keep.end());
-  for (GameObject* root : world.roots())
-    if (!spared.contains(root) && !world.persistent(*root)) world.destroy(*root);
-  world.flushDestroys();
 }
 
 }  // namespace hover

@@ -49,7 +49,6 @@ class SceneManager final : public EngineSystem {
  private:
   bool listed(std::string_view name, const char* where);
   bool perform(const std::string& name);
-  void unloadAllBut(const std::vector<GameObject*>& keep);
 
   Engine& engine_;
   BuildList list_;

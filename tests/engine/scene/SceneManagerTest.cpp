@@ -88,6 +88,22 @@ TEST_F(Scenes, ObjectsKeptAcrossLoadsSurvive) {
   EXPECT_TRUE(world().findByPath("Level"));
 }
 
+TEST_F(Scenes, KeptObjectsTimedDestructionComesDueAfterALoad) {
+  ASSERT_TRUE(scenes().loadNow("First"));
+  Ref<GameObject> a(world().findByPath("A"));
+  Ref<GameObject> b(world().findByPath("B"));
+  world().keepAcrossLoads(*a);
+  world().destroy(*a, 0.5f);
+  world().destroy(*b, 0.5f);
+  scenes().loadScene("Second");
+  engine().step(0.3f);
+  EXPECT_TRUE(a);
+  EXPECT_FALSE(b);
+  engine().step(0.3f);
+  EXPECT_FALSE(a);
+  EXPECT_TRUE(world().findByPath("Level"));
+}
+
 TEST_F(Scenes, ReloadMakesFreshObjectsThatReferenceEachOther) {
   ASSERT_TRUE(scenes().loadNow("Refs"));
   Ref<GameObject> oldBar(world().findByPath("HUD/Health/Bar"));
