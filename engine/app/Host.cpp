@@ -3,9 +3,11 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/app/AppConfig.hpp"
 #include "engine/app/EngineTypes.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/store/MemoryStore.hpp"
 #include "engine/store/SqliteStore.hpp"
 
@@ -43,7 +45,6 @@ Host::Host(const HostOptions& options) : dt_(options.dt) {
   }
   engine_->setStore(openStore(options.store, &events));
   engine_->system<ServiceHub>().configure(config.services);
-  engine_->system<ServiceHub>().services().app().setScreenSize(config.screenWidth, config.screenHeight);
   engine_->system<Input>().setScreenSize({config.screenWidth, config.screenHeight});
 }
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/ServiceHub.hpp"
 #include "engine/host/Engine.hpp"
 
 namespace hover {

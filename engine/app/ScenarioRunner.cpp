@@ -15,6 +15,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/reflect/FieldAccess.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/ui/Button.hpp"
 
 namespace hover {

@@ -1,6 +1,7 @@
 #pragma once
-// The application as the game sees it: quitting, the screen size and the
-// screen-sleep setting. The host reads quitRequested() and stops.
+// The application as the game sees it: quitting and the screen-sleep setting.
+// The host reads quitRequested() and stops. The screen size is the input
+// system's (Input::screenSize), the one every module reads.
 
 namespace hover {
 
@@ -14,11 +15,6 @@ class App {
   void quit();
   bool quitRequested() const { return quit_; }
 
-  int screenWidth() const { return width_; }
-  int screenHeight() const { return height_; }
-  // Pixels; a size below 1 is refused as an `error` event.
-  void setScreenSize(int width, int height);
-
   void setNeverSleep() { neverSleep_ = true; }
   bool neverSleep() const { return neverSleep_; }
 
@@ -26,8 +22,6 @@ class App {
   Events& events_;
   bool quit_ = false;
   bool neverSleep_ = false;
-  int width_ = 1280;
-  int height_ = 720;
 };
 
 }  // namespace hover

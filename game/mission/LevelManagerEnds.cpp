@@ -2,7 +2,7 @@
 // of steps, with the payments, reports and unlocks they make.
 #include <cmath>
 
-#include "engine/app/ServiceHub.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/SoundManager.hpp"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/app/ServiceHub.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/mission/MissionPeers.hpp"

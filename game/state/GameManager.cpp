@@ -1,6 +1,6 @@
 #include "game/state/GameManager.hpp"
 
-#include "engine/app/ServiceHub.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/audio/SoundManager.hpp"

@@ -2,7 +2,7 @@
 // coin-spending operations.
 #include <algorithm>
 
-#include "engine/app/ServiceHub.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"

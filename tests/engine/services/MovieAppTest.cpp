@@ -61,16 +61,9 @@ TEST(App, QuitIsRecordedAndReadable) {
   EXPECT_EQ(events.all()[0].kind, "quit");
 }
 
-TEST(App, ScreenSizeAndSleep) {
+TEST(App, NeverSleepIsOffUntilAsked) {
   Events events;
   App app(events);
-  EXPECT_EQ(app.screenWidth(), 1280);
-  EXPECT_EQ(app.screenHeight(), 720);
-  app.setScreenSize(720, 1280);
-  app.setScreenSize(0, 100);
-  EXPECT_EQ(app.screenWidth(), 720);
-  EXPECT_EQ(app.screenHeight(), 1280);
-  EXPECT_EQ(events.all().back().kind, "error");
   EXPECT_FALSE(app.neverSleep());
   app.setNeverSleep();
   EXPECT_TRUE(app.neverSleep());

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/app/EngineTypes.hpp"
-#include "engine/app/ServiceHub.hpp"
+#include "engine/services/ServiceHub.hpp"
 #include "engine/host/Engine.hpp"
 #include "game/audio/AudioTypes.hpp"
 #include "game/state/StateTypes.hpp"

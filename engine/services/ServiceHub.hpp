@@ -31,13 +31,4 @@ class ServiceHub : public EngineSystem {
 
 inline Services& services(Engine& engine) { return engine.system<ServiceHub>().services(); }
 
-// The configuration file of an asset folder: {"services": {...}, "screen": [w, h]}.
-// Throws ConfigError naming the file and the key.
-struct AppConfig {
-  ServicesConfig services;
-  int screenWidth = 1280;
-  int screenHeight = 720;
-};
-AppConfig readAppConfig(const std::filesystem::path& assets, const std::filesystem::path& extra = {});
-
 }  // namespace hover

@@ -1,4 +1,4 @@
-#include "engine/app/ServiceHub.hpp"
+#include "engine/app/AppConfig.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -41,22 +41,6 @@ AppConfig readAppConfig(const std::filesystem::path& assets, const std::filesyst
   if (!assets.empty() && std::filesystem::exists(assets / "config.json")) readConfigFile(assets / "config.json", config);
   if (!extra.empty()) readConfigFile(extra, config);
   return config;
-}
-
-ServiceHub::ServiceHub(Engine& engine) : engine_(engine) { config_.assets = engine.assets(); }
-
-Services& ServiceHub::services() {
-  if (!services_) services_ = std::make_unique<Services>(engine_.events(), engine_.mainQueue(), config_);
-  return *services_;
-}
-
-void ServiceHub::configure(ServicesConfig config) {
-  services_.reset();  // its web worker stops before a new one starts
-  config_ = std::move(config);
-}
-
-void ServiceHub::beginFrame() {
-  if (services_) services_->update(engine_.time().unscaledDeltaTime());
 }
 
 }  // namespace hover

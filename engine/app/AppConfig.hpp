@@ -1,0 +1,20 @@
+#pragma once
+// The configuration file of an asset folder, read by the host:
+// {"services": {...}, "screen": [w, h]}.
+
+#include <filesystem>
+
+#include "engine/services/ServicesConfig.hpp"
+
+namespace hover {
+
+struct AppConfig {
+  ServicesConfig services;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+};
+// assets/config.json when there is one, then `extra` over it. Throws
+// ConfigError naming the file and the key.
+AppConfig readAppConfig(const std::filesystem::path& assets, const std::filesystem::path& extra = {});
+
+}  // namespace hover

@@ -1,0 +1,15 @@
+# Fails when a file under game/ includes a header of engine/app, the composition
+# root: the game reaches the engine through its modules only.
+file(GLOB_RECURSE sources "${GAME_DIR}/*.cpp" "${GAME_DIR}/*.hpp")
+set(offenders)
+foreach(f IN LISTS sources)
+  file(STRINGS "${f}" lines REGEX "#include[ \t]*[\"<]engine/app/")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH rel "${GAME_DIR}/.." "${f}")
+    list(APPEND offenders "${rel}: ${line}")
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "game code includes engine/app (use the modules; services are in engine/services):\n${text}")
+endif()
