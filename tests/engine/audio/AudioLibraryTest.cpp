@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 
-#include "support/SceneReader.hpp"
 #include "engine/audio/AudioClipCodec.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/AudioTypes.hpp"
+#include "engine/reflect/FieldAccess.hpp"
 
 namespace hover {
 namespace {
@@ -33,18 +35,6 @@ class AudioFiles : public ::testing::Test {
   ~AudioFiles() override { fs::remove_all(dir); }
   void write(const std::string& text) { std::ofstream(dir / "audio.json") << text; }
   std::unique_ptr<Engine> engineOnDir() { return std::make_unique<Engine>(EngineOptions{.assets = dir, .types = &types}); }
-  // The failure of reading `value` into `field` of a component, or "" when it reads.
-  static std::string readError(Engine& e, Component& c, const std::string& field, const nlohmann::json& value) {
-    test::SceneReader reader(e);
-    try {
-      FieldScope s(reader, field);
-      c.typeInfo()->field(field)->read(c, value, reader);
-    } catch (const std::exception& ex) {
-      return ex.what();
-    }
-    return "";
-  }
-
   fs::path dir = fs::temp_directory_path() / ("hover-audio-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TypeRegistry types;
@@ -100,7 +90,7 @@ TEST_F(AudioFiles, BadFileIsReportedAndEveryClipFieldFailsWithIt) {
   write(R"({"clips": {"NEC": -1}})");
   auto engine = engineOnDir();
   auto& source = engine->world().create("S").addComponent<AudioSource>();
-  const std::string error = readError(*engine, source, "clip", {{"clip", "NEC"}});
+  const std::string error = setField(source, "clip", {{"clip", "NEC"}});
   EXPECT_NE(error.find("audio.json: /clips/NEC: a clip's length must be above 0"), std::string::npos) << error;
   ASSERT_FALSE(engine->events().all().empty());
   EXPECT_EQ(engine->events().all().front().kind, "error");
@@ -124,7 +114,7 @@ TEST_P(ClipField, IsCheckedAgainstTheLibrary) {
   const std::string file = (dir / "audio.json").string();
   std::string expected = GetParam().error;
   if (auto at = expected.find("FILE"); at != std::string::npos) expected.replace(at, 4, file);
-  EXPECT_EQ(readError(*engine, c, GetParam().field, nlohmann::json::parse(GetParam().json)), expected);
+  EXPECT_EQ(setField(c, GetParam().field, nlohmann::json::parse(GetParam().json)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,19 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FieldCase{"known", "clip", R"({"clip": "whoosh"})", ""},
                       FieldCase{"none", "clip", "null", ""},
                       FieldCase{"nearMiss", "clip", R"({"clip": "whosh"})",
-                                "/clip/clip: no clip 'whosh' in FILE (did you mean 'whoosh'?)"},
-                      FieldCase{"farOff", "clip", R"({"clip": "explosion"})", "/clip/clip: no clip 'explosion' in FILE"},
-                      FieldCase{"bareName", "clip", R"("NEC")", "/clip: expected a clip {\"clip\": \"name\"}, got a text"},
+                                "/clip: no clip 'whosh' in FILE (did you mean 'whoosh'?)"},
+                      FieldCase{"farOff", "clip", R"({"clip": "explosion"})", "/clip: no clip 'explosion' in FILE"},
+                      FieldCase{"bareName", "clip", R"("NEC")", "expected a clip {\"clip\": \"name\"}, got a text"},
                       FieldCase{"listOfClips", "clips", R"([{"clip": "NEC"}, {"clip": "whoosh"}])", ""},
                       FieldCase{"listWithTypo", "clips", R"([{"clip": "NEC"}, {"clip": "NCE"}])",
-                                "/clips/1/clip: no clip 'NCE' in FILE (did you mean 'NEC'?)"}),
+                                "/1/clip: no clip 'NCE' in FILE (did you mean 'NEC'?)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioFiles, ReadClipCarriesItsLength) {
   write(R"({"clips": {"NEC": 0.8}})");
   auto engine = engineOnDir();
   auto& jukebox = engine->world().create("J").addComponent<Jukebox>();
-  ASSERT_EQ(readError(*engine, jukebox, "clips", nlohmann::json::parse(R"([{"clip": "NEC"}])")), "");
+  ASSERT_EQ(setField(jukebox, "clips", nlohmann::json::parse(R"([{"clip": "NEC"}])")), "");
   ASSERT_EQ(jukebox.clips.size(), 1u);
   EXPECT_EQ(jukebox.clips[0], (AudioClip{"NEC", 0.8f}));
 }

@@ -1,10 +1,13 @@
 // Animator parameters, trigger hand-over and animation events on their timelines.
 #include <gtest/gtest.h>
 
-#include "support/SceneReader.hpp"
+#include <nlohmann/json.hpp>
+
 #include "engine/fx/Animator.hpp"
 #include "engine/fx/FxTypes.hpp"
+#include "engine/host/Engine.hpp"
 #include "engine/reflect/Describe.hpp"
+#include "engine/reflect/FieldAccess.hpp"
 
 namespace hover {
 namespace {
@@ -32,10 +35,11 @@ class AnimatorRig : public ::testing::Test {
   void run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) engine.step(0.1f);
   }
-  void author(const char* eventsJson) {
-    test::SceneReader reader(engine);
-    reader.setFields(animator, {{"events", nlohmann::json::parse(eventsJson)}});
+  // What reading the events as a scene file would went wrong, or "".
+  std::string authorEvents(const char* eventsJson) {
+    return setField(animator, "events", nlohmann::json::parse(eventsJson));
   }
+  void author(const char* eventsJson) { ASSERT_EQ(authorEvents(eventsJson), ""); }
   std::vector<std::string> callNames() const {
     std::vector<std::string> out;
     for (const auto& c : receiver.calls) out.push_back(c.first);
@@ -178,22 +182,17 @@ struct BadEvent {
 class BadAnimationEvent : public AnimatorRig, public ::testing::WithParamInterface<BadEvent> {};
 
 TEST_P(BadAnimationEvent, FailsAtItsPlace) {
-  try {
-    author(GetParam().json);
-    FAIL() << "read";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), GetParam().error);
-  }
+  EXPECT_EQ(authorEvents(GetParam().json), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AnimatorRig, BadAnimationEvent,
     ::testing::Values(
-        BadEvent{"typoKey", R"([{"tme": 1, "binding": {}}])", "/events/0: unknown key 'tme' in an animation event (did you mean 'time'?)"},
-        BadEvent{"noBinding", R"([{"time": 1}])", "/events/0: an animation event needs \"time\" and \"binding\""},
-        BadEvent{"negativeTime", R"([{"time": -1, "binding": {}}])", "/events/0/time: an event's time is 0 or more seconds"},
+        BadEvent{"typoKey", R"([{"tme": 1, "binding": {}}])", "/0: unknown key 'tme' in an animation event (did you mean 'time'?)"},
+        BadEvent{"noBinding", R"([{"time": 1}])", "/0: an animation event needs \"time\" and \"binding\""},
+        BadEvent{"negativeTime", R"([{"time": -1, "binding": {}}])", "/0/time: an event's time is 0 or more seconds"},
         BadEvent{"unknownOp", R"([{"time": 1, "binding": {"target": {"ref": "Target", "component": "Receiver"}, "op": "Hitt"}}])",
-                 "/events/0/binding/target: no operation 'Hitt' on Receiver (did you mean 'Hit'?)"}),
+                 "/0/binding/target: no operation 'Hitt' on Receiver (did you mean 'Hit'?)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,16 @@
 // What cameras see: renderer visibility, the main camera, and fields read from scene files.
 #include <gtest/gtest.h>
 
-#include "support/SceneReader.hpp"
+#include <nlohmann/json.hpp>
+
 #include "engine/fx/Camera.hpp"
 #include "engine/fx/FxTypes.hpp"
 #include "engine/fx/Light.hpp"
 #include "engine/fx/MeshRenderer.hpp"
 #include "engine/fx/RenderSystem.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/fx/TrailRenderer.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/reflect/FieldAccess.hpp"
 
 namespace hover {
 namespace {
@@ -130,22 +132,24 @@ TEST_F(View, MainCameraIsTheFirstEnabledOnAnActiveObjectTaggedMainCamera) {
 
 TEST_F(View, FieldsAreReadFromSceneFiles) {
   GameObject& go = engine.world().create("Thing");
-  test::SceneReader reader(engine);
+  const auto setFields = [](Component& c, const nlohmann::json& fields) {
+    for (const auto& [name, value] : fields.items()) ASSERT_EQ(setField(c, name, value), "") << name;
+  };
   auto& cam = go.addComponent<Camera>();
-  reader.setFields(cam, {{"fieldOfView", 30}, {"nearClip", 1}, {"farClip", 50}});
+  setFields(cam, {{"fieldOfView", 30}, {"nearClip", 1}, {"farClip", 50}});
   EXPECT_FLOAT_EQ(cam.fieldOfView, 30);
   EXPECT_FLOAT_EQ(cam.farClip, 50);
   auto& r = go.addComponent<MeshRenderer>();
-  reader.setFields(r, {{"renderQueue", 3000}, {"boundsRadius", 2.5}});
+  setFields(r, {{"renderQueue", 3000}, {"boundsRadius", 2.5}});
   EXPECT_EQ(r.renderQueue, 3000);
   EXPECT_FLOAT_EQ(r.boundsRadius, 2.5f);
   auto& light = go.addComponent<Light>();
-  reader.setFields(light, {{"intensity", 2}, {"colour", {1, 0.5, 0, 1}}});
+  setFields(light, {{"intensity", 2}, {"colour", {1, 0.5, 0, 1}}});
   EXPECT_EQ(light.colour, Vec4(1, 0.5f, 0, 1));
   auto& trail = go.addComponent<TrailRenderer>();
-  reader.setFields(trail, {{"time", 0.5}});
+  setFields(trail, {{"time", 0.5}});
   EXPECT_FLOAT_EQ(trail.time, 0.5f);
-  EXPECT_THROW(reader.setFields(cam, {{"fieldOfView", "wide"}}), std::runtime_error);
+  EXPECT_EQ(setField(cam, "fieldOfView", "wide"), "expected a number, got a text");
 }
 
 }  // namespace
