@@ -24,11 +24,17 @@ class GameManagerTest : public StateTest {
     nec.transform().setLocalPosition(Vec3(0, 500, 0));
     ahu.transform().setLocalPosition(Vec3(0, 500, 0));
     storeGroup.setActive(false);
-    ScreenLinks::upgradePage = {&page.transform(), &nec, &ahu, &storeGroup, [this] { ++resets; }};
+    ScreenLinks::upgradePage = {&page.transform(), &nec, &ahu, &storeGroup, [this] {
+                                  ++resets;
+                                  coinsAtReset = GameManager::instance->totalCoins;
+                                  trainsAtReset = GameManager::instance->TRAINS;
+                                }};
   }
   float bannerY(const char* name) { return engine->world().findByName(name)->transform().localPosition().y; }
 
   int resets = 0;
+  int coinsAtReset = -1;  // what the page saw when it refreshed
+  std::vector<std::string> trainsAtReset;
 };
 
 TEST_F(GameManagerTest, FirstStartOnAnEmptyStoreWritesTheDefaults) {
@@ -135,6 +141,19 @@ TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) 
   frames(2);
   EXPECT_EQ(events("achievement"), 1);
   EXPECT_EQ(store().getInt("totalCoins"), 4800);
+}
+
+TEST_F(GameManagerTest, ExactlyThePriceBuysAndThePageRefreshesBeforeThePurchase) {
+  upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 20000);
+  GameManager& gm = wake();
+  gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
+  EXPECT_EQ(gm.totalCoins, 0);
+  EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#1#0#0#0#0#0");
+  ASSERT_EQ(resets, 1);
+  EXPECT_EQ(coinsAtReset, 20000);
+  EXPECT_EQ(trainsAtReset, freshOwnershipList());
 }
 
 TEST_F(GameManagerTest, FailedReportPaysNoBonusAndTriesAgainNextTime) {
