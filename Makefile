@@ -1,15 +1,17 @@
-# The two commands of the README: `make play` and `make test`.
+# The commands of the README: `make play`, `make test` and `make fuzz`.
 PRESET ?= dev
 PLAY_PRESET ?= release
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ pkg-config libglm-dev libsqlite3-dev nlohmann-json3-dev \
             libpugixml-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libgtest-dev \
             libgmock-dev libbenchmark-dev libbullet-dev
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
+NEEDED ?= $(PACKAGES)
 
-.PHONY: play test build deps bench clean
+.PHONY: play test build deps bench fuzz clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@missing=$$(for p in $(NEEDED); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installing:" $$missing; \
@@ -35,6 +37,12 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target hover_bench
 	./build/release/bench/hover_bench
+
+# The libFuzzer programs build/fuzz/fuzz/fuzz_<target> (README: Fuzzing).
+fuzz:
+	@$(MAKE) --no-print-directory deps NEEDED="$(PACKAGES) $(FUZZ_PACKAGES)"
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
 
 clean:
 	rm -rf build
