@@ -1,6 +1,6 @@
 // config.json of an asset folder: the input is the file, read as `hover` reads
 // it at start (a refusal is a ConfigError naming the file and key).
-#include "engine/app/ServiceHub.hpp"
+#include "engine/app/AppConfig.hpp"
 #include "fuzz/FuzzSupport.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
