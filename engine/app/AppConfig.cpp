@@ -25,8 +25,7 @@ void readConfigFile(const std::filesystem::path& file, AppConfig& config) {
       if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
           s[0].get<int>() <= 0 || s[1].get<int>() <= 0)
         throw ConfigError(file.string() + ": /screen: expected [width, height] in pixels");
-      config.screenWidth = s[0].get<int>();
-      config.screenHeight = s[1].get<int>();
+      config.screen = Vec2(s[0].get<int>(), s[1].get<int>());
     } else {
       throw ConfigError(file.string() + ": /" + it.key() + ": unknown key");
     }

@@ -3,15 +3,16 @@
 // {"services": {...}, "screen": [w, h]}.
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/core/Math.hpp"
 #include "engine/services/ServicesConfig.hpp"
 
 namespace hover {
 
 struct AppConfig {
   ServicesConfig services;
-  int screenWidth = 1280;
-  int screenHeight = 720;
+  std::optional<Vec2> screen;  // pixels, when given; else the input system's default
 };
 // assets/config.json when there is one, then `extra` over it. Throws
 // ConfigError naming the file and the key.

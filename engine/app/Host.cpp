@@ -45,7 +45,7 @@ Host::Host(const HostOptions& options) : dt_(options.dt) {
   }
   engine_->setStore(openStore(options.store, &events));
   engine_->system<ServiceHub>().configure(config.services);
-  engine_->system<Input>().setScreenSize({config.screenWidth, config.screenHeight});
+  if (config.screen) engine_->system<Input>().setScreenSize(*config.screen);
 }
 
 Host::~Host() {
