@@ -7,13 +7,20 @@
 namespace hover {
 namespace {
 
+constexpr std::int64_t kMaxPixels = 65536;
+
+// A whole number of pixels a screen side can have (an unsigned beyond int64 reads negative).
+bool pixels(const nlohmann::json& v) {
+  return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= kMaxPixels;
+}
+
 void readConfigFile(const std::filesystem::path& file, AppConfig& config) {
   std::ifstream in(file);
   if (!in) throw ConfigError(file.string() + ": cannot read the file");
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number beyond a double
     throw ConfigError(file.string() + ": " + e.what());
   }
   if (!j.is_object()) throw ConfigError(file.string() + ": expected a JSON object");
@@ -22,9 +29,9 @@ void readConfigFile(const std::filesystem::path& file, AppConfig& config) {
       config.services.read(it.value(), file.string() + ": /services");
     } else if (it.key() == "screen") {
       const auto& s = it.value();
-      if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
-          s[0].get<int>() <= 0 || s[1].get<int>() <= 0)
-        throw ConfigError(file.string() + ": /screen: expected [width, height] in pixels");
+      if (!s.is_array() || s.size() != 2 || !pixels(s[0]) || !pixels(s[1]))
+        throw ConfigError(file.string() + ": /screen: expected [width, height] in pixels, each 1 to " +
+                          std::to_string(kMaxPixels));
       config.screen = Vec2(s[0].get<int>(), s[1].get<int>());
     } else {
       throw ConfigError(file.string() + ": /" + it.key() + ": unknown key");
