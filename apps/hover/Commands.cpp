@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
 #include "engine/app/ScenarioRunner.hpp"
-#include "engine/core/Text.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/GameTypes.hpp"
@@ -42,6 +43,22 @@ std::string storeLine(const StoreEntry& e) {
   return fmt::format("{} {}", type, toText(e.value));
 }
 
+// Show and get only look: a store that does not exist stays so (no file, no folder).
+std::vector<StoreEntry> storedEntries(const std::string& path) {
+  const std::string file = storeFile(path);
+  if (!file.empty() && !std::filesystem::exists(file)) return {};
+  return openStore(path, nullptr, StoreWait::Tool)->entries();
+}
+
+// The value is checked before the store is opened: a refused write touches nothing.
+StoreValue valueToSet(const std::vector<std::string>& args) {
+  if (const std::string problem = storeKeyProblem(args[0]); !problem.empty()) throw std::runtime_error(problem);
+  std::string error;
+  const auto value = parseStoreValue(args[1], args[2], error);
+  if (!value) throw std::runtime_error(error);
+  return *value;
+}
+
 }  // namespace
 
 int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts) {
@@ -63,47 +80,38 @@ int checkAssets(const CommonOptions& common) {
 }
 
 int storeTool(const CommonOptions& common, const StoreArgs& a) {
-  auto store = openStore(common.store, nullptr);
   auto need = [&](std::size_t n, const char* usage) {
     if (a.args.size() != n) throw std::runtime_error(fmt::format("usage: hover store {}", usage));
   };
   if (a.action == "show") {
     need(0, "show");
-    for (const auto& e : store->entries()) std::cout << e.key << " = " << storeLine(e) << '\n';
-  } else if (a.action == "get") {
+    for (const auto& e : storedEntries(common.store)) std::cout << e.key << " = " << storeLine(e) << '\n';
+    return 0;
+  }
+  if (a.action == "get") {
     need(1, "get KEY");
-    for (const auto& e : store->entries())
+    for (const auto& e : storedEntries(common.store))
       if (e.key == a.args[0]) {
         std::cout << storeLine(e) << '\n';
         return 0;
       }
     std::cerr << fmt::format("hover: no key '{}' in the store\n", a.args[0]);
     return 1;
-  } else if (a.action == "set") {
+  }
+  std::optional<StoreValue> value;
+  if (a.action == "set") {
     need(3, "set KEY int|float|text VALUE");
-    const std::string& type = a.args[1];
-    const std::string& value = a.args[2];
-    if (type == "int") {
-      const int fallback = value == "0" ? 0 : INT32_MIN;
-      const int v = text::parseInt(value, fallback);
-      if (v == INT32_MIN && value != std::to_string(INT32_MIN))
-        throw std::runtime_error(fmt::format("'{}' is not a 32-bit whole number", value));
-      store->setInt(a.args[0], v);
-    } else if (type == "float") {
-      char* end = nullptr;
-      const float v = std::strtof(value.c_str(), &end);
-      if (value.empty() || *end) throw std::runtime_error(fmt::format("'{}' is not a number", value));
-      store->setFloat(a.args[0], v);
-    } else if (type == "text") {
-      store->setString(a.args[0], value);
-    } else {
-      throw std::runtime_error(fmt::format("type '{}' is not int, float or text", type));
-    }
+    value = valueToSet(a.args);
   } else {
     need(0, "reset");
+  }
+  auto store = openStore(common.store, nullptr, StoreWait::Tool);
+  if (value) {
+    setValue(*store, a.args[0], *value);
+  } else {
     store->deleteAll();
   }
-  store->flush();
+  store->flush();  // the write is committed; this folds it into the file when it can
   return 0;
 }
 

@@ -6,6 +6,29 @@
 #include <iostream>
 
 #include "apps/hover/Commands.hpp"
+#include "engine/app/Host.hpp"
+#include "engine/core/Numbers.hpp"
+
+namespace {
+
+std::string commandList(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* sub : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + sub->get_name();
+  return names;
+}
+
+// A check by the rule scripts use, so the command line and scripts agree on what a number is.
+CLI::Validator numberRule(const std::string& allowed, std::function<bool(const std::string&)> ok) {
+  return CLI::Validator(
+      [allowed, ok](std::string& s) { return ok(s) ? std::string() : fmt::format("'{}' is not {}", s, allowed); }, "");
+}
+
+bool realWithin(const std::string& s, double lowest, double highest, bool lowestAllowed) {
+  const auto v = hover::numbers::real(s);
+  return v && (lowestAllowed ? *v >= lowest : *v > lowest) && *v <= highest;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace hover::cli;
@@ -15,8 +38,14 @@ int main(int argc, char** argv) {
   CommonOptions common;
   app.add_option("--assets", common.assets, "asset folder")->capture_default_str();
   app.add_option("--store", common.store, "settings store file, or :memory: (default: under $XDG_DATA_HOME/hover/)");
-  app.add_option("--seed", common.seed, "seed of the random generator")->capture_default_str();
-  app.add_option("--dt", common.dt, "seconds per frame")->capture_default_str()->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--seed", common.seed, "seed of the random generator")
+      ->capture_default_str()
+      ->check(numberRule(fmt::format("a whole number from 0 to {}", UINT64_MAX),
+                         [](const std::string& s) { return hover::numbers::unsignedWhole(s).has_value(); }));
+  app.add_option("--dt", common.dt, "seconds per frame")
+      ->capture_default_str()
+      ->check(numberRule("a frame time from 0.0001 to 1 second",
+                         [](const std::string& s) { return realWithin(s, 0.0001, 1, true); }));
   app.add_option("--events", common.events, "write events as JSON lines to FILE, or - for standard output");
   app.add_option("--config", common.config, "configuration file read over assets/config.json");
 
@@ -35,12 +64,23 @@ int main(int argc, char** argv) {
 
   auto* play = app.add_subcommand("play", "play the game headless from its first scene");
   PlayArgs playArgs;
-  play->add_option("--seconds", playArgs.seconds, "how long to run")->capture_default_str()->check(CLI::PositiveNumber);
+  play->add_option("--seconds", playArgs.seconds, "how long to run")
+      ->capture_default_str()
+      ->check(numberRule(fmt::format("a time of more than 0 and at most {} seconds (a day)", hover::Host::kMaxSeconds),
+                         [](const std::string& s) { return realWithin(s, 0, hover::Host::kMaxSeconds, false); }));
   play->add_option("--scene", playArgs.scene, "scene to start in (default: the build list's first)");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    if (app.get_subcommands().empty() && !app.remaining().empty()) {
+      std::cerr << fmt::format("hover: unknown command '{}'; the commands are {}\n", app.remaining().front(), commandList(app));
+      return 2;
+    }
+    if (app.get_subcommands().empty() && e.get_name() == "RequiredError") {
+      std::cerr << fmt::format("hover: a command is required: {}\n", commandList(app));
+      return 2;
+    }
     return app.exit(e);
   }
   try {

@@ -1,22 +1,34 @@
 #include "engine/app/Host.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/app/AppConfig.hpp"
 #include "engine/app/EngineTypes.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/ServiceHub.hpp"
 #include "engine/store/MemoryStore.hpp"
-#include "engine/store/SqliteStore.hpp"
 
 namespace hover {
 
-std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events) {
+std::string storeFile(const std::string& path) {
+  if (path == ":memory:") return {};
+  try {
+    return path.empty() ? defaultStorePath() : path;
+  } catch (const StoreError& e) {
+    throw HostError(e.what());
+  }
+}
+
+std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events, StoreWait wait) {
   if (path == ":memory:") return std::make_unique<MemoryStore>();
   try {
-    auto store = std::make_unique<SqliteStore>(path.empty() ? defaultStorePath() : path);
+    auto store = std::make_unique<SqliteStore>(storeFile(path), StoreSync::Normal, wait);
     if (store->recoveredFrom() && events)
       events->emit("error", "store", "not a valid store; moved aside to " + *store->recoveredFrom());
     return store;
@@ -25,8 +37,23 @@ std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events
   }
 }
 
+namespace {
+
+void checkFolders(const HostOptions& options) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!options.assets.empty() && !fs::is_directory(options.assets, ec))
+    throw HostError(fmt::format("--assets {}: no such folder", options.assets.string()));
+  if (!options.config.empty() && !fs::is_regular_file(options.config, ec))
+    throw HostError(fmt::format("--config {}: {}", options.config.string(),
+                                fs::exists(options.config, ec) ? "is not a file; give a JSON file" : "no such file"));
+}
+
+}  // namespace
+
 Host::Host(const HostOptions& options) : dt_(options.dt) {
   if (!(dt_ > 0) || dt_ > 1) throw HostError("--dt must be more than 0 and at most 1 second");
+  checkFolders(options);
   AppConfig config;
   try {
     config = readAppConfig(options.assets, options.config);
@@ -49,9 +76,12 @@ Host::Host(const HostOptions& options) : dt_(options.dt) {
 }
 
 Host::~Host() {
-  if (engine_) {
-    engine_->world().clear();
+  if (!engine_) return;
+  engine_->world().clear();
+  try {
     engine_->store().checkpoint();
+  } catch (const StoreError& e) {
+    log::warn("{}", e.what());  // every write is committed; the fold waits for the next open
   }
 }
 
@@ -61,13 +91,17 @@ bool Host::boot(const std::string& scene) {
   return scenes.loadNow(name);
 }
 
-void Host::frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->step(dt_);
+void Host::frames(std::int64_t n) {
+  for (std::int64_t i = 0; i < n; ++i) engine_->step(dt_);
 }
 
-void Host::run(double seconds) {
-  if (seconds <= 0) return;
-  frames(std::max(1, static_cast<int>(std::lround(seconds / dt_))));
+std::int64_t Host::framesFor(double seconds) const {
+  if (!(seconds >= 0 && seconds <= kMaxSeconds))
+    throw HostError(fmt::format("{} s is not from 0 to {} s (a day of game time)", seconds, kMaxSeconds));
+  if (seconds == 0) return 0;
+  return std::max<std::int64_t>(1, std::llround(seconds / static_cast<double>(dt_)));
 }
+
+void Host::run(double seconds) { frames(framesFor(seconds)); }
 
 }  // namespace hover

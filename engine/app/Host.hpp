@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/host/Engine.hpp"
+#include "engine/store/SqliteStore.hpp"
 
 namespace hover {
 
@@ -32,14 +33,21 @@ class Host {
   explicit Host(const HostOptions& options);
   ~Host();
 
+  // The longest stretch of game time one wait or run may take: a day. Longer
+  // ones are refused rather than left to run for hours.
+  static constexpr double kMaxSeconds = 86400;
+
   Engine& engine() { return *engine_; }
   float dt() const { return dt_; }
 
   // Loads a scene now: by name, or the build list's first when empty. False
   // (with an `error` event) when it cannot be loaded.
   bool boot(const std::string& scene = {});
-  void frames(int n);
-  // Whole frames covering the time (at least one for a positive time).
+  void frames(std::int64_t n);
+  // Whole frames covering the time (at least one for a positive time), for a
+  // time from 0 to kMaxSeconds.
+  std::int64_t framesFor(double seconds) const;
+  std::int64_t maxFrames() const { return framesFor(kMaxSeconds); }
   void run(double seconds);
 
  private:
@@ -48,6 +56,9 @@ class Host {
   std::unique_ptr<Engine> engine_;
 };
 
-std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events);
+// `path` as HostOptions::store gives it.
+std::unique_ptr<SettingsStore> openStore(const std::string& path, Events* events, StoreWait wait = StoreWait::Frame);
+// The file `path` names: the default file for "", nothing for ":memory:".
+std::string storeFile(const std::string& path);
 
 }  // namespace hover

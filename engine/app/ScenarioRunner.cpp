@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/reflect/FieldAccess.hpp"
@@ -80,20 +82,41 @@ class Session {
     if (count() != n) throw LineError(fmt::format("usage: {}", usage));
   }
   double number(std::size_t i) const {
-    char* end = nullptr;
-    const std::string& w = word(i);
-    const double v = std::strtod(w.c_str(), &end);
-    if (w.empty() || *end != '\0' || !std::isfinite(v)) throw LineError(fmt::format("'{}' is not a number", w));
+    const auto v = numbers::real(word(i));
+    if (!v) throw LineError(fmt::format("'{}' is not a number", word(i)));
+    return *v;
+  }
+  // Game time, from 0 to the host's longest run.
+  double seconds(std::size_t i) const {
+    const double s = number(i);
+    if (s < 0 || s > Host::kMaxSeconds)
+      throw LineError(fmt::format("'{}' is not from 0 to {} seconds (a day of game time)", word(i), Host::kMaxSeconds));
+    return s;
+  }
+  std::int64_t whole(std::size_t i, std::int64_t max, std::string_view what, std::string_view note = {}) const {
+    const auto v = numbers::whole(word(i));
+    if (!v || *v < 0 || *v > max)
+      throw LineError(fmt::format("{} takes a whole number from 0 to {}{}, not '{}'", what, max, note, word(i)));
+    return *v;
+  }
+  // The value a check compares with; < <= > >= need a number.
+  Value comparedWith(std::size_t i, const std::string& op) const {
+    Value v = literal(word(i), quoted(i));
+    if (ordersNumbers(op) && !v.is<int>() && !v.is<float>())
+      throw LineError(fmt::format("'{}' is not a number; {} compares numbers", word(i), op));
     return v;
   }
 
   Resolved target(std::size_t i) {
-    const TargetSpec named = parseTarget(word(i), line_->quoted[i]);
-    Resolved r = resolveTarget(engine(), named);
+    Resolved r = resolveTarget(engine(), targetAt(i));
     if (!r) throw LineError(r.error);
     return r;
   }
-  TargetSpec targetAt(std::size_t i) const { return parseTarget(word(i), line_->quoted[i]); }
+  TargetSpec targetAt(std::size_t i) const {
+    TargetSpec s = parseTarget(word(i), line_->quoted[i]);
+    if (!s.error.empty()) throw LineError(s.error);
+    return s;
+  }
 
   // --- commands ---------------------------------------------------------------
 
@@ -129,25 +152,18 @@ class Session {
     }
     if (word(1) != "set") throw LineError("usage: store fresh | store set KEY int|float|text VALUE");
     needWords(5, "store set KEY int|float|text VALUE");
-    const std::string& key = word(2);
-    const std::string& type = word(3);
-    const std::string& value = word(4);
-    if (type == "int") {
-      const Value v = literal(value, false);
-      if (!v.is<int>()) throw LineError(fmt::format("'{}' is not a whole number", value));
-      store.setInt(key, *v.get<int>());
-    } else if (type == "float") {
-      store.setFloat(key, static_cast<float>(number(4)));
-    } else if (type == "text") {
-      store.setString(key, value);
-    } else {
-      throw LineError(fmt::format("store type '{}' is not int, float or text", type));
-    }
+    if (const std::string problem = storeKeyProblem(word(2)); !problem.empty()) throw LineError(problem);
+    std::string error;
+    const auto value = parseStoreValue(word(3), word(4), error);
+    if (!value) throw LineError(error);
+    setValue(store, word(2), *value);
   }
 
   void seed() {
     needWords(2, "seed N");
-    engine().random().seed(static_cast<std::uint64_t>(number(1)));
+    const auto n = numbers::unsignedWhole(word(1));
+    if (!n) throw LineError(fmt::format("seed takes a whole number from 0 to {}, not '{}'", UINT64_MAX, word(1)));
+    engine().random().seed(*n);
   }
 
   void ads() {
@@ -198,22 +214,16 @@ class Session {
     }
   }
 
-  void step(int n) {
-    host_.frames(n);
-  }
+  void step(std::int64_t n) { host_.frames(n); }
 
   void wait() {
     needWords(2, "wait SECONDS");
-    const double s = number(1);
-    if (s < 0) throw LineError("a wait cannot be negative");
-    step(s > 0 ? std::max(1, static_cast<int>(std::lround(s / host_.dt()))) : 0);
+    step(host_.framesFor(seconds(1)));
   }
 
   void frames() {
     needWords(2, "frames N");
-    const double n = number(1);
-    if (n < 0 || n != std::floor(n)) throw LineError("frames takes a whole number");
-    step(static_cast<int>(n));
+    step(whole(1, host_.maxFrames(), "frames", " (a day of game time)"));
   }
 
   void until() {
@@ -221,10 +231,10 @@ class Session {
     for (std::size_t i = 1; i < count(); ++i)
       if (word(i) == "within") within = i;
     if (within < 2 || within + 2 != count()) throw LineError("usage: until CONDITION within SECONDS");
-    const double limit = number(within + 1);
-    const int maxFrames = std::max(1, static_cast<int>(std::lround(limit / host_.dt())));
+    const double limit = seconds(within + 1);
+    const std::int64_t maxFrames = std::max<std::int64_t>(1, host_.framesFor(limit));
     Outcome o = condition(1, within);
-    for (int i = 0; i < maxFrames && !o.ok; ++i) {
+    for (std::int64_t i = 0; i < maxFrames && !o.ok; ++i) {
       step(1);
       o = condition(1, within);
     }
@@ -272,7 +282,12 @@ class Session {
 
   void axis() {
     needWords(3, "axis NAME VALUE");
-    engine().system<Input>().setAxis(word(1), static_cast<float>(number(2)));
+    const auto& names = Input::axisNames();
+    if (std::find(names.begin(), names.end(), word(1)) == names.end())
+      throw LineError(fmt::format("unknown axis '{}' (axes: {})", word(1), text::join(names, ", ")));
+    const double v = number(2);
+    if (v < -1 || v > 1) throw LineError(fmt::format("an axis value is from -1 to 1, not '{}'", word(2)));
+    engine().system<Input>().setAxis(word(1), static_cast<float>(v));
   }
 
   void tilt() {
@@ -402,7 +417,7 @@ class Session {
       std::string error;
       const Value got = readField(engine(), r, s.field, error);
       if (!error.empty()) return {false, want, error};
-      return {compare(got, arg(2), literal(arg(3), quoted(from + 3))), want, got.toText()};
+      return {compare(got, arg(2), comparedWith(from + 3, arg(2))), want, got.toText()};
     }
     if (what == "global") {
       if (n != 4 || !isCompareOp(arg(2))) throw LineError("usage: expect global NAME OP VALUE");
@@ -411,14 +426,16 @@ class Session {
         const std::string near = text::nearMiss(arg(1), engine().types().globalNames());
         throw LineError(fmt::format("no global '{}'{}", arg(1), near.empty() ? "" : " (did you mean '" + near + "'?)"));
       }
+      const Value want = comparedWith(from + 3, arg(2));
       const Value got = g->get();
-      return {compare(got, arg(2), literal(arg(3), quoted(from + 3))), fmt::format("{} {} {}", arg(1), arg(2), arg(3)),
+      return {compare(got, arg(2), want), fmt::format("{} {} {}", arg(1), arg(2), arg(3)),
               got.toText()};
     }
     if (what == "timescale") {
       if (n != 2) throw LineError("usage: expect timescale V");
+      const Value want = number(from + 1);
       const Value got = engine().time().timeScale();
-      return {compare(got, "=", literal(arg(1), false)), "time scale " + arg(1), got.toText()};
+      return {compare(got, "=", want), "time scale " + arg(1), got.toText()};
     }
     if (what == "store") return storeCondition(from, n);
     if (what == "event") return eventCondition(from + 1, to, false);
@@ -462,7 +479,7 @@ class Session {
     if (i < to && word(i) != "count") arg = word(i++);
     if (i < to) {
       if (none || word(i) != "count" || i + 2 != to) throw LineError("usage: expect event KIND [ARG] [count N]");
-      wanted = static_cast<int>(number(i + 1));
+      wanted = static_cast<int>(whole(i + 1, INT32_MAX, "count"));
     }
     const auto& all = engine().events().all();
     int seen = 0;
@@ -495,7 +512,10 @@ class Session {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+  // Tools never touch the player's progress unless asked to.
+  if (options_.store.empty()) options_.store = ":memory:";
+}
 
 RunTotals ScenarioRunner::run(const std::vector<std::filesystem::path>& scripts) {
   RunTotals totals;

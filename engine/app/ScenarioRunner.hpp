@@ -3,7 +3,8 @@
 // `expect` (and `until`) is a check; a failed check prints
 // `file:line: expected ..., got ...` and the script goes on; a line that cannot
 // be carried out (a bad command, a button that cannot be clicked) fails and ends
-// its script. The last line printed is `N passed, N failed`.
+// its script. The last line printed is `N passed, N failed`. Without a store
+// file in the options, each script gets a fresh store in memory.
 
 #include <filesystem>
 #include <iosfwd>

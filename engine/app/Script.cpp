@@ -61,6 +61,11 @@ ScriptLine tokenize(const std::string& text, int number, std::string& error) {
 Script readScript(const std::filesystem::path& path, std::vector<std::string>& errors) {
   Script script;
   script.file = path.string();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errors.push_back(fmt::format("{}: is a folder; give the scripts in it ({}/*.scn)", script.file, script.file));
+    return script;
+  }
   std::ifstream in(path);
   if (!in) {
     errors.push_back(fmt::format("{}: cannot read the file", script.file));
@@ -75,6 +80,8 @@ Script readScript(const std::filesystem::path& path, std::vector<std::string>& e
     if (!error.empty()) errors.push_back(fmt::format("{}:{}: {}", script.file, number, error));
     if (!line.words.empty()) script.lines.push_back(std::move(line));
   }
+  if (in.bad()) errors.push_back(fmt::format("{}: cannot read the file", script.file));
+  if (script.lines.empty() && errors.empty()) errors.push_back(fmt::format("{}: no commands in the script", script.file));
   return script;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <iterator>
+
+#include "engine/core/Numbers.hpp"
 
 namespace hover {
 
@@ -12,11 +12,8 @@ Value literal(const std::string& word, bool quoted) {
   if (quoted) return word;
   if (word == "true") return true;
   if (word == "false") return false;
-  char* end = nullptr;
-  const long long i = std::strtoll(word.c_str(), &end, 10);
-  if (!word.empty() && *end == '\0' && i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
-  const double d = std::strtod(word.c_str(), &end);
-  if (!word.empty() && *end == '\0') return d;
+  if (const auto i = numbers::int32(word)) return *i;
+  if (const auto d = numbers::real(word)) return *d;
   return word;
 }
 
@@ -40,6 +37,8 @@ bool compare(const Value& got, const std::string& op, const Value& want) {
   if (op == "contains") return x.find(y) != std::string::npos;
   return false;
 }
+
+bool ordersNumbers(const std::string& op) { return op == "<" || op == "<=" || op == ">" || op == ">="; }
 
 bool isCompareOp(const std::string& op) {
   static const char* ops[] = {"=", "==", "!=", "<", "<=", ">", ">=", "contains"};

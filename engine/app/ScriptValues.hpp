@@ -8,7 +8,8 @@
 namespace hover {
 
 // A literal as written: quoted text stays text; true/false, whole numbers and
-// other numbers become those; anything else is text.
+// other numbers (by the rule of engine/core/Numbers.hpp) become those; anything
+// else is text.
 Value literal(const std::string& word, bool quoted);
 
 // `got OP want` for OP in = == != < <= > >= contains. Numbers compare as numbers
@@ -16,5 +17,7 @@ Value literal(const std::string& word, bool quoted);
 // least 1e-4); anything else compares as text.
 bool compare(const Value& got, const std::string& op, const Value& want);
 bool isCompareOp(const std::string& op);
+// < <= > >=: the comparisons that need numbers.
+bool ordersNumbers(const std::string& op);
 
 }  // namespace hover

@@ -5,7 +5,19 @@
 
 namespace hover {
 
-TargetSpec parseTarget(const std::string& word, int quotedLength) {
+namespace {
+
+// A '#' or '.' the word has must be followed by a name, and a field path has no empty step.
+std::string emptyPart(const std::string& word, const TargetSpec& named, bool hasType, bool hasField) {
+  if (hasType && named.type.empty()) return "'" + word + "': a component type must follow '#'";
+  if (!hasField) return {};
+  if (named.field.empty()) return "'" + word + "' ends in '.': a field name must follow it";
+  if (named.field.back() == '.' || named.field.find("..") != std::string::npos)
+    return "'" + word + "': a field path has a name between each '.'";
+  return {};
+}
+
+TargetSpec split(const std::string& word, int quotedLength) {
   TargetSpec named;
   named.text = word;
   std::string head = word, rest;
@@ -34,6 +46,17 @@ TargetSpec parseTarget(const std::string& word, int quotedLength) {
   const std::size_t dot = word.find('.');
   named.object = word.substr(0, dot);
   if (dot != std::string::npos) named.field = word.substr(dot + 1);
+  return named;
+}
+
+}  // namespace
+
+TargetSpec parseTarget(const std::string& word, int quotedLength) {
+  TargetSpec named = split(word, quotedLength);
+  const std::string rest = quotedLength >= 0 ? word.substr(static_cast<std::size_t>(quotedLength)) : word;
+  const std::size_t hash = rest.find('#');
+  const bool hasField = rest.find('.', hash == std::string::npos ? 0 : hash) != std::string::npos;
+  named.error = emptyPart(word, named, hash != std::string::npos, hasField);
   return named;
 }
 
@@ -71,6 +94,10 @@ Value objectField(Engine& engine, GameObject& go, std::string_view name) {
 
 Resolved resolveTarget(Engine& engine, const TargetSpec& named) {
   Resolved r;
+  if (!named.error.empty()) {
+    r.error = named.error;
+    return r;
+  }
   World& world = engine.world();
   if (named.object.empty()) {
     if (named.type.empty()) {

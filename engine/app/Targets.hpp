@@ -20,6 +20,7 @@ struct TargetSpec {
   std::string type;    // component type name or empty
   std::string field;   // "velocity.magnitude" or empty
   std::string text;    // as written, for messages
+  std::string error;   // why the word names no target ("ends in '.'"), or ""
 };
 
 // `quotedLength` is the word's leading quoted part (-1 when none).

@@ -127,6 +127,11 @@ float Input::keyContribution(std::string_view axisName) const {
   return 0;
 }
 
+const std::vector<std::string>& Input::axisNames() {
+  static const std::vector<std::string> names = {"Horizontal", "Vertical"};
+  return names;
+}
+
 float Input::axis(std::string_view name) const {
   auto it = axes_.find(name);
   const float raw = it == axes_.end() ? 0.0f : it->second;

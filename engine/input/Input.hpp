@@ -62,6 +62,8 @@ class Input final : public EngineSystem {
 
   // --- read by game code ----------------------------------------------------------
   float axis(std::string_view name) const;
+  // The axes the device and the keys drive: "Horizontal" and "Vertical".
+  static const std::vector<std::string>& axisNames();
   int touchCount() const { return static_cast<int>(touches_.size()); }
   // Throws std::out_of_range past touchCount().
   const Touch& touch(int index) const;

@@ -4,6 +4,7 @@
 // another type (or reading an absent key) gives the caller's default.
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ class StoreError : public std::runtime_error {
 
 // The value as text: "12", "0.5" (at most 7 significant digits), or the text itself.
 std::string toText(const StoreValue& value);
+
+// A value as the tools write it (`hover store set`, a script's `store set`):
+// TYPE is int, float or text; whole and real numbers follow the one rule of
+// engine/core/Numbers.hpp, and a float must be finite and within a 32-bit
+// float's range. Empty, with `error` saying what is allowed, otherwise.
+std::optional<StoreValue> parseStoreValue(std::string_view type, std::string_view text, std::string& error);
+// Why the tools may not write under a key (it is empty), or "" when they may.
+std::string storeKeyProblem(std::string_view key);
 
 struct StoreEntry {
   std::string key;
@@ -74,5 +83,8 @@ class SettingsStore {
  private:
   std::function<void(const StoreChange&)> observer_;
 };
+
+// Writes a value of any of the store's types.
+void setValue(SettingsStore& store, std::string_view key, const StoreValue& value);
 
 }  // namespace hover

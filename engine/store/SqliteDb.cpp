@@ -69,7 +69,7 @@ std::string_view SqliteStatement::columnText(int index) const {
   return text ? std::string_view(text, static_cast<std::size_t>(size)) : std::string_view();
 }
 
-SqliteDb::SqliteDb(const std::string& path) {
+SqliteDb::SqliteDb(const std::string& path, int lockWaitMs) {
   sqlite3* db = nullptr;
   // NOMUTEX: the store belongs to the engine's one thread.
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -77,9 +77,7 @@ SqliteDb::SqliteDb(const std::string& path) {
   db_.reset(db);
   if (rc != SQLITE_OK) throwFor(db, rc);
   sqlite3_extended_result_codes(db, 1);
-  // Another process writing the same file (the store tool) holds the lock for
-  // microseconds; wait that out rather than failing a write, but never stall long.
-  sqlite3_busy_timeout(db, 100);
+  sqlite3_busy_timeout(db, lockWaitMs);
   keepWalOnClose(true);
 }
 

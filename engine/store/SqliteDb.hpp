@@ -57,9 +57,10 @@ class SqliteStatement {
 class SqliteDb {
  public:
   SqliteDb() = default;
-  // Opens read-write, creating the file. Checkpoint on close starts disabled so
-  // merely looking at a file never rewrites it; see keepWalOnClose().
-  explicit SqliteDb(const std::string& path);
+  // Opens read-write, creating the file; a call that finds the file locked by
+  // another process waits up to `lockWaitMs` for it. Checkpoint on close starts
+  // disabled so merely looking at a file never rewrites it; see keepWalOnClose().
+  explicit SqliteDb(const std::string& path, int lockWaitMs = 100);
 
   sqlite3* handle() const { return db_.get(); }
   void exec(const std::string& sql);

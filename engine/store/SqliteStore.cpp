@@ -1,5 +1,7 @@
 #include "engine/store/SqliteStore.hpp"
 
+#include "engine/core/Log.hpp"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -54,7 +56,8 @@ StoreValue readValue(const SqliteStatement& row) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path, StoreSync sync) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::string path, StoreSync sync, StoreWait wait)
+    : path_(std::move(path)), lockWaitMs_(wait == StoreWait::Frame ? 100 : 10000) {
   if (path_ != kInMemory) createParentFolders(path_);
   try {
     if (auto problem = openAndLoad()) {
@@ -80,7 +83,7 @@ SqliteStore::SqliteStore(std::string path, StoreSync sync) : path_(std::move(pat
 std::optional<std::string> SqliteStore::openAndLoad() {
   std::string problem;
   try {
-    db_ = SqliteDb(path_);
+    db_ = SqliteDb(path_, lockWaitMs_);
     if (db_.query("SELECT count(*) FROM sqlite_schema") == "0") {
       createSchema();
     } else {
@@ -190,7 +193,8 @@ void SqliteStore::deleteAll() {
 
 void SqliteStore::flush() {
   try {
-    if (!db_.checkpoint(SQLITE_CHECKPOINT_FULL)) throw StoreError("another process holds the file");
+    if (!db_.checkpoint(SQLITE_CHECKPOINT_FULL))
+      log::warn("store {}: the writes are saved; folding them into the file waits: another process holds it", path_);
   } catch (const StoreError& e) {
     throw StoreError(fmt::format("store {}: cannot flush: {}", path_, e.what()));
   }

@@ -30,10 +30,15 @@ namespace hover {
 // Full also survives a power loss, at an fsync per write.
 enum class StoreSync { Normal, Full };
 
+// How long a write waits for another process that holds the file. The game
+// waits out the store tool (which holds the lock for microseconds) but never
+// stalls a frame long; a tool may wait for many others writing at once.
+enum class StoreWait { Frame, Tool };
+
 class SqliteStore final : public SettingsStore {
  public:
   // `path` is a file (its folders are created) or ":memory:".
-  explicit SqliteStore(std::string path, StoreSync sync = StoreSync::Normal);
+  explicit SqliteStore(std::string path, StoreSync sync = StoreSync::Normal, StoreWait wait = StoreWait::Frame);
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
@@ -48,7 +53,9 @@ class SqliteStore final : public SettingsStore {
   void deleteKey(std::string_view key) override;
   void deleteAll() override;
 
-  // A full checkpoint: the WAL is synced and folded into the file.
+  // A full checkpoint: the WAL is synced and folded into the file. Best effort
+  // when another process holds the file: every write is committed already, so
+  // this only warns and the fold waits for the next checkpoint.
   void flush() override;
   // Folds the WAL back and truncates it; skipped if another process holds it.
   void checkpoint() override;
@@ -69,6 +76,7 @@ class SqliteStore final : public SettingsStore {
   [[noreturn]] void writeFailed(std::string_view action, std::string_view key, const StoreError& error) const;
 
   std::string path_;
+  int lockWaitMs_;
   std::optional<std::string> recoveredFrom_;
   StoreCache cache_;
   SqliteDb db_;  // before the statements: they must be finalized first

@@ -11,6 +11,7 @@
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
+#include "engine/store/SqliteStore.hpp"
 
 namespace hover {
 namespace {
@@ -26,14 +27,17 @@ const TypeRegistry& engineTypes() {
 
 class Runner : public ::testing::Test {
  protected:
-  // Runs one script (its lines joined) and returns what the runner printed.
-  std::string run(const std::string& body, RunTotals* totals = nullptr) {
-    const auto path = dir / "case.scn";
-    std::ofstream(path) << body;
+  static HostOptions fixtureOptions() {
     HostOptions options;
     options.assets = HOVER_FIXTURES "/engine-scenes";
     options.store = ":memory:";
     options.types = &engineTypes();
+    return options;
+  }
+  // Runs one script (its lines joined) and returns what the runner printed.
+  std::string run(const std::string& body, RunTotals* totals = nullptr, const HostOptions& options = fixtureOptions()) {
+    const auto path = dir / "case.scn";
+    std::ofstream(path) << body;
     std::ostringstream out;
     ScenarioRunner runner(options, out);
     const RunTotals t = runner.run({path});
@@ -73,6 +77,35 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"store set k number 1", "store type 'number' is not int, float or text"},
       {"expect field Canvas/Label#Text.text ~ 1", "usage: expect field T.field OP VALUE"},
       {"boot Nowhere", "no scene 'Nowhere' in the build list"},
+      // Numbers past their limits, and words that are no number.
+      {"wait 1e9", "'1e9' is not from 0 to 86400 seconds (a day of game time)"},
+      {"wait -0.02", "'-0.02' is not from 0 to 86400 seconds (a day of game time)"},
+      {"wait nan", "'nan' is not a number"},
+      {"frames 3e9", "frames takes a whole number from 0 to 4320000 (a day of game time), not '3e9'"},
+      {"frames 4320001", "frames takes a whole number from 0 to 4320000 (a day of game time), not '4320001'"},
+      {"frames 1.5", "frames takes a whole number from 0 to 4320000 (a day of game time), not '1.5'"},
+      {"until scene Second within 1e300", "'1e300' is not from 0 to 86400 seconds (a day of game time)"},
+      {"expect event sound beep count 1e300", "count takes a whole number from 0 to 2147483647, not '1e300'"},
+      {"expect event sound beep count 2147483648", "count takes a whole number from 0 to 2147483647, not '2147483648'"},
+      {"seed -1", "seed takes a whole number from 0 to 18446744073709551615, not '-1'"},
+      {"seed 18446744073709551616", "seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+      {"seed 1.5", "seed takes a whole number from 0 to 18446744073709551615, not '1.5'"},
+      {"expect field Canvas/Label#Text.text < abc", "'abc' is not a number; < compares numbers"},
+      {"expect global Missing >= x", "no global 'Missing'"},
+      {"expect timescale nan", "'nan' is not a number"},
+      {"teleport Canvas/Play 0x10 0 0", "'0x10' is not a number"},
+      {"axis NoSuchAxis 1", "unknown axis 'NoSuchAxis' (axes: Horizontal, Vertical)"},
+      {"axis Vertical 1.01", "an axis value is from -1 to 1, not '1.01'"},
+      // Targets with nothing after their '#' or '.'.
+      {"click Canvas/Play.", "'Canvas/Play.' ends in '.': a field name must follow it"},
+      {"expect field Canvas/Label#Text. = 1", "'Canvas/Label#Text.' ends in '.': a field name must follow it"},
+      {"expect active Canvas/Label#", "'Canvas/Label#': a component type must follow '#'"},
+      {"expect field Canvas/Label#Text.text..x = 1", "'Canvas/Label#Text.text..x': a field path has a name between each '.'"},
+      // Stored values by the store's one rule.
+      {"store set x float nan", "'nan' is not a finite number within the float range (at most 3.4028235e38 in size)"},
+      {"store set x float 1e99", "'1e99' is not a finite number within the float range (at most 3.4028235e38 in size)"},
+      {"store set x int +1", "'+1' is not a whole number from -2147483648 to 2147483647"},
+      {"store set \"\" int 1", "a store key cannot be empty"},
   };
   for (const auto& c : cases) {
     RunTotals totals;
@@ -80,6 +113,34 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
     EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
     EXPECT_EQ(totals.failed, 1) << c.line;
     EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
+  }
+}
+
+TEST_F(Runner, LongestWaitsRunExactly) {
+  HostOptions options = fixtureOptions();
+  options.dt = 1;  // a day is 86400 frames
+  RunTotals totals;
+  const std::string out = run("boot Start\nwait 86400\nframes 86400\nexpect scene Start\n", &totals, options);
+  EXPECT_EQ(totals.failed, 0) << out;
+  EXPECT_NE(run("boot Start\nframes 86401\n", &totals, options).find("case.scn:2: frames takes a whole number from 0 to 86400"),
+            std::string::npos);
+}
+
+TEST_F(Runner, WithoutAStoreFileScriptsLeaveThePlayersStoreAlone) {
+  const char* saved = std::getenv("XDG_DATA_HOME");
+  const std::string savedValue = saved ? saved : "";
+  setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+  { SqliteStore(defaultStorePath()).setInt("totalCoins", 123456); }
+  HostOptions options = fixtureOptions();
+  options.store = "";  // what `hover run` passes without --store
+  RunTotals totals;
+  run("store set totalCoins int 1\nexpect store totalCoins = 1\nstore fresh\nexpect store totalCoins absent\n", &totals, options);
+  EXPECT_EQ(totals.failed, 0);
+  EXPECT_EQ(SqliteStore(defaultStorePath()).getInt("totalCoins"), 123456);
+  if (saved) {
+    setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
   }
 }
 
@@ -166,6 +227,7 @@ TEST(ScriptValues, ComparisonsByKind) {
   EXPECT_TRUE(literal("42", true).is<std::string>());
   EXPECT_TRUE(literal("4.5", false).is<float>());
   EXPECT_TRUE(literal("99999999999", false).is<float>());  // beyond 32 bits: a number, not an int
+  for (const char* text : {"nan", "inf", "+1", "0x10", " 1"}) EXPECT_TRUE(literal(text, false).is<std::string>()) << text;
   EXPECT_FALSE(isCompareOp("~"));
 }
 

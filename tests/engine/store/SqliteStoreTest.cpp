@@ -252,6 +252,19 @@ TEST(SqliteStoreDurability, FailedWritesThrowAndLeaveTheStoreAsItWas) {
   EXPECT_EQ(SqliteStore(path).getInt("kept"), 3);
 }
 
+TEST(SqliteStoreDurability, ACommittedWriteStandsWhenTheFlushAfterItCannotRun) {
+  TempFolder folder;
+  const std::string path = folder.file("progress.db");
+  SqliteStore store(path);
+  SqliteDb reader(path);
+  reader.exec("BEGIN");
+  reader.query("SELECT count(*) FROM settings");  // holds a snapshot: no checkpoint can finish
+  store.setInt("coins", 5);
+  EXPECT_NO_THROW(store.flush());
+  reader.exec("COMMIT");
+  EXPECT_EQ(SqliteStore(path).getInt("coins"), 5);
+}
+
 // Frames in the WAL that no checkpoint has folded back yet.
 std::int64_t walFrames(const std::string& path) {
   SqliteDb db(path);
