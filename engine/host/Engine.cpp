@@ -1,6 +1,7 @@
 #include "engine/host/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Text.hpp"
@@ -52,7 +53,9 @@ Engine::~Engine() {
   // Objects first (their destroy notices may still use systems), then systems.
   world_.clear();
   ordered_.clear();
-  systems_.clear();
+  arriving_.clear();
+  // Reset one by one, so a system going away finds itself (and those gone before it) absent.
+  for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) it->reset();
 }
 
 void Engine::setStore(std::unique_ptr<SettingsStore> store) {
@@ -74,24 +77,43 @@ void Engine::watchStore() {
   });
 }
 
-void Engine::addSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
-  EngineSystem* s = system.get();
-  systems_.emplace(type, std::move(system));
-  ordered_.push_back(s);
-  std::stable_sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
+namespace detail {
+std::size_t newSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+}  // namespace detail
+
+EngineSystem& Engine::addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+  EngineSystem& s = *system;
+  if (slot >= systems_.size()) systems_.resize(slot + 1);
+  systems_[slot] = std::move(system);
+  if (inPhase_) arriving_.push_back(&s);
+  else placeInOrder(&s);
+  return s;
+}
+
+// After the systems of a lower or equal order, as a stable sort would.
+void Engine::placeInOrder(EngineSystem* system) {
+  const auto at = std::upper_bound(ordered_.begin(), ordered_.end(), system,
+                                   [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
+  ordered_.insert(at, system);
 }
 
 template <class F>
 void Engine::forSystems(F&& f) {
-  // A copy: a system may create another while it runs.
-  const std::vector<EngineSystem*> systems = ordered_;
-  for (EngineSystem* s : systems) {
+  // A system made while the phase runs waits in arriving_, so this list holds still.
+  inPhase_ = true;
+  for (EngineSystem* s : ordered_) {
     try {
       f(*s);
     } catch (const std::exception& e) {
       reportError("engine system", e.what());
     }
   }
+  inPhase_ = false;
+  for (EngineSystem* s : arriving_) placeInOrder(s);
+  arriving_.clear();
 }
 
 void Engine::reportError(std::string_view where, std::string_view what) {

@@ -17,8 +17,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Events.hpp"
@@ -47,6 +45,17 @@ class EngineSystem {
   virtual void afterUpdate() {}
   virtual void endFrame() {}
 };
+
+namespace detail {
+// The next free slot of the engines' system tables.
+std::size_t newSystemSlot();
+// One slot per system type, the same in every engine, handed out on first use.
+template <class S>
+std::size_t systemSlot() {
+  static const std::size_t slot = newSystemSlot();
+  return slot;
+}
+}  // namespace detail
 
 struct EngineOptions {
   std::filesystem::path assets;             // empty: no asset folder
@@ -79,26 +88,24 @@ class Engine {
   // Replaces the store (the host opens the real one after parsing options).
   void setStore(std::unique_ptr<SettingsStore> store);
 
+  // Direct access through the type's slot: game code asks several times a frame.
   template <class S>
   S& system() {
-    auto it = systems_.find(typeid(S));
-    if (it != systems_.end()) return static_cast<S&>(*it->second);
-    auto owned = std::make_unique<S>(*this);
-    S& ref = *owned;
-    addSystem(typeid(S), std::move(owned));
-    return ref;
+    if (S* s = findSystem<S>()) return *s;
+    return static_cast<S&>(addSystem(detail::systemSlot<S>(), std::make_unique<S>(*this)));
   }
   template <class S>
   S* findSystem() {
-    auto it = systems_.find(typeid(S));
-    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const std::size_t slot = detail::systemSlot<S>();
+    return slot < systems_.size() ? static_cast<S*>(systems_[slot].get()) : nullptr;
   }
 
   // Records a contained failure as an `error` event and in the log.
   void reportError(std::string_view where, std::string_view what);
 
  private:
-  void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  EngineSystem& addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
+  void placeInOrder(EngineSystem* system);
   void watchStore();
   template <class F>
   void forSystems(F&& f);
@@ -113,8 +120,10 @@ class Engine {
   std::unique_ptr<SettingsStore> store_;
   Invoker invoker_;
   RoutineRunner routines_;
-  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;  // by slot; empty slots are other engines' types
   std::vector<EngineSystem*> ordered_;
+  std::vector<EngineSystem*> arriving_;  // made while a phase runs: they join after it
+  bool inPhase_ = false;
   float fixedAccumulator_ = 0;
   World world_;  // last: objects go first on shutdown, while the rest still stands
 };
