@@ -38,9 +38,10 @@ void Floater::applyForces() {
   // The pushes summed into one force and one torque about the centre of mass:
   // what pushing at each point does, in two calls.
   Vec3 force(0), torque(0);
+  const Ocean::Surface water = sea->surface();
   for (const Vec3& local : points) {
     const Vec3 w = origin + axes * local;
-    const float surface = accurate ? sea->heightAt(w.x, w.z) : sea->coarseHeightAt(w.x, w.z);
+    const float surface = accurate ? water.heightAt(w.x, w.z) : water.coarseHeightAt(w.x, w.z);
     const float depth = surface - w.y;
     if (depth <= 0) continue;
     const Vec3 arm = w - com;

@@ -18,6 +18,7 @@ void Ocean::awake() {
 void Ocean::setWaves(std::vector<GerstnerWave> waves) {
   waves_ = std::move(waves);
   prepare();
+  travelFresh_ = false;
 }
 
 void Ocean::prepare() {
@@ -60,25 +61,42 @@ std::size_t Ocean::coarseCount() const {
   return std::min(terms_.size(), static_cast<std::size_t>(std::max(coarseWaves, 1)));
 }
 
-float Ocean::height(float x, float z, std::size_t terms) const {
+Ocean::Surface Ocean::surface() const {
   const float t = clock();
-  float h = seaLevel();
+  if (!travelFresh_ || t != travelTime_) {
+    travel_.resize(terms_.size());
+    for (std::size_t i = 0; i < terms_.size(); ++i) travel_[i] = terms_[i].omega * t;
+    travelTime_ = t;
+    travelFresh_ = true;
+  }
+  return Surface(*this, travel_.data());
+}
+
+Ocean::Surface::Surface(const Ocean& ocean, const float* travel)
+    : terms_(ocean.terms_.data()),
+      travel_(travel),
+      all_(ocean.terms_.size()),
+      coarse_(ocean.coarseCount()),
+      seaLevel_(ocean.seaLevel()),
+      choppinessScale_(ocean.choppy() ? ocean.choppinessScale : 0) {}
+
+float Ocean::Surface::height(float x, float z, std::size_t terms) const {
+  float h = seaLevel_;
   for (std::size_t i = 0; i < terms; ++i) {
     const Term& w = terms_[i];
-    h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) - w.omega * t + w.phase);
+    h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) - travel_[i] + w.phase);
   }
   return h;
 }
 
-float Ocean::choppiness(float x, float z, std::size_t terms) const {
-  if (!choppy()) return 0;
-  const float t = clock();
+float Ocean::Surface::choppiness(float x, float z, std::size_t terms) const {
+  if (choppinessScale_ == 0) return 0;
   float d = 0;
   for (std::size_t i = 0; i < terms; ++i) {
     const Term& w = terms_[i];
-    d -= w.sideways * w.dx * std::sin(w.k * (w.dx * x + w.dz * z) - w.omega * t + w.phase);
+    d -= w.sideways * w.dx * std::sin(w.k * (w.dx * x + w.dz * z) - travel_[i] + w.phase);
   }
-  return d * choppinessScale;
+  return d * choppinessScale_;
 }
 
 float Ocean::fastChoppiness() const {

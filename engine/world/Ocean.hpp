@@ -27,6 +27,8 @@ struct GerstnerWave {
 };
 
 class Ocean final : public Component {
+  struct Term;
+
  public:
   Vec2 wind{3, 0};            // (x, z), metres per second
   float choppinessScale = 0;  // sideways push of the surface; choppy when above 0
@@ -42,10 +44,32 @@ class Ocean final : public Component {
   static std::vector<GerstnerWave> wavesFromWind(Vec2 wind, int count);
 
   float seaLevel() const;
-  float heightAt(float x, float z) const { return height(x, z, waves_.size()); }
-  float coarseHeightAt(float x, float z) const { return height(x, z, coarseCount()); }
-  float choppinessAt(float x, float z) const { return choppiness(x, z, waves_.size()); }
-  float coarseChoppinessAt(float x, float z) const { return choppiness(x, z, coarseCount()); }
+  // The sea at the current time, for the many queries of one step: each
+  // wave's time term is worked out once, when the clock has moved, and shared.
+  // Valid until the waves change or the clock moves on.
+  class Surface {
+   public:
+    float heightAt(float x, float z) const { return height(x, z, all_); }
+    float coarseHeightAt(float x, float z) const { return height(x, z, coarse_); }
+    float choppinessAt(float x, float z) const { return choppiness(x, z, all_); }
+    float coarseChoppinessAt(float x, float z) const { return choppiness(x, z, coarse_); }
+
+   private:
+    friend class Ocean;
+    Surface(const Ocean& ocean, const float* travel);
+    float height(float x, float z, std::size_t terms) const;
+    float choppiness(float x, float z, std::size_t terms) const;
+
+    const Ocean::Term* terms_;
+    const float* travel_;  // per wave, how far it has run: omega × t
+    std::size_t all_, coarse_;
+    float seaLevel_, choppinessScale_;
+  };
+  Surface surface() const;
+  float heightAt(float x, float z) const { return surface().heightAt(x, z); }
+  float coarseHeightAt(float x, float z) const { return surface().coarseHeightAt(x, z); }
+  float choppinessAt(float x, float z) const { return surface().choppinessAt(x, z); }
+  float coarseChoppinessAt(float x, float z) const { return surface().coarseChoppinessAt(x, z); }
   // The choppiness at the ocean's own position: one value for the whole sea.
   float fastChoppiness() const;
   float coarseFastChoppiness() const;
@@ -64,13 +88,15 @@ class Ocean final : public Component {
     float k, omega, dx, dz, amplitude, sideways, phase;
   };
   std::size_t coarseCount() const;
-  float height(float x, float z, std::size_t terms) const;
-  float choppiness(float x, float z, std::size_t terms) const;
   float clock() const;
   void prepare();
 
   std::vector<GerstnerWave> waves_;
   std::vector<Term> terms_;  // largest amplitude first
+  // The time terms of terms_ at travelTime_ (stale when travelFresh_ is false).
+  mutable std::vector<float> travel_;
+  mutable float travelTime_ = 0;
+  mutable bool travelFresh_ = false;
 };
 
 }  // namespace hover

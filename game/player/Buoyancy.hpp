@@ -18,10 +18,10 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/object/Component.hpp"
+#include "engine/world/Ocean.hpp"
 
 namespace hover {
 class MeshRenderer;
-class Ocean;
 class Rigidbody;
 template <class T>
 class Type;
@@ -92,9 +92,17 @@ class Buoyancy : public Component {
   static void describe(Type<Buoyancy>& t);
 
  private:
+  // What the ocean tells one update, asked once for all its sample points.
+  struct Water {
+    bool enabled;  // else every point's value is its own height
+    bool asked;    // heights may be asked in this frame, else the last value stands in
+    bool choppy;
+    Ocean::Surface surface;
+  };
+
   void simulate();
   void followVisibility();
-  float buoyancyAt(Vec3 w);
+  float buoyancyAt(Vec3 w, const Water& water);
   void pushPoints(int picked);
   void advanceCounters();
   void pushSideways();

@@ -14,11 +14,11 @@ namespace hover::game {
 // Positive above the surface, negative below. Heights may only be asked in
 // the frames the ocean allows; in the others the last value stands in. The
 // coarse value is smoothed with the one before it, across points and updates.
-float Buoyancy::buoyancyAt(Vec3 w) {
-  const Ocean& sea = *ocean;
-  if (!sea.enabled()) return magnitude * w.y;
-  if (sea.buoyancyCheck() != 1) return bbboyancy;
-  const float ch = sea.choppy() ? sea.coarseChoppinessAt(w.x, w.z) : 0.0f;
+float Buoyancy::buoyancyAt(Vec3 w, const Water& water) {
+  if (!water.enabled) return magnitude * w.y;
+  if (!water.asked) return bbboyancy;
+  const Ocean::Surface& sea = water.surface;
+  const float ch = water.choppy ? sea.coarseChoppinessAt(w.x, w.z) : 0.0f;
   float c = 0;
   if (moreAccurate) {
     c = magnitude * (w.y - sea.heightAt(w.x - ch, w.z));
@@ -31,13 +31,16 @@ float Buoyancy::buoyancyAt(Vec3 w) {
 }
 
 void Buoyancy::pushPoints(int picked) {
+  const Ocean& sea = *ocean;
+  // Nothing between the points changes the ocean: one look serves them all.
+  const Water water{sea.enabled(), sea.enabled() && sea.buoyancyCheck() == 1, sea.choppy(), sea.surface()};
   const bool sideways = ChoppynessAffectsPosition || WindAffectsPosition;
   for (std::size_t k = 0; k < blobs.size(); ++k) {
     const Vec3 w = transform().transformPoint(blobs[k]);
     wpos = w;
     if (static_cast<int>(k) == picked && sideways) cpos = w;
     if (!seen()) continue;
-    float c = buoyancyAt(w);
+    float c = buoyancyAt(w, water);
     if (sink) c = std::max(c, -3.0f) + sinkForces[k];
     const float u = body_->pointVelocity(w).y;
     if (averaging() && visible) {
