@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/host/Engine.hpp"
 
@@ -18,7 +19,7 @@ void Ocean::awake() {
 void Ocean::setWaves(std::vector<GerstnerWave> waves) {
   waves_ = std::move(waves);
   prepare();
-  travelFresh_ = false;
+  phaseFresh_ = false;
 }
 
 void Ocean::prepare() {
@@ -53,7 +54,7 @@ std::vector<GerstnerWave> Ocean::wavesFromWind(Vec2 wind, int count) {
   return out;
 }
 
-float Ocean::clock() const { return static_cast<float>(engine().time().time()); }
+double Ocean::clock() const { return engine().time().time(); }
 
 float Ocean::seaLevel() const { return transform().position().y; }
 
@@ -62,19 +63,22 @@ std::size_t Ocean::coarseCount() const {
 }
 
 Ocean::Surface Ocean::surface() const {
-  const float t = clock();
-  if (!travelFresh_ || t != travelTime_) {
-    travel_.resize(terms_.size());
-    for (std::size_t i = 0; i < terms_.size(); ++i) travel_[i] = terms_[i].omega * t;
-    travelTime_ = t;
-    travelFresh_ = true;
+  const double t = clock();
+  if (!phaseFresh_ || t != phaseTime_) {
+    phaseNow_.resize(terms_.size());
+    for (std::size_t i = 0; i < terms_.size(); ++i) {
+      const Term& w = terms_[i];
+      phaseNow_[i] = static_cast<float>(std::remainder(double{w.phase} - double{w.omega} * t, 2 * std::numbers::pi));
+    }
+    phaseTime_ = t;
+    phaseFresh_ = true;
   }
-  return Surface(*this, travel_.data());
+  return Surface(*this, phaseNow_.data());
 }
 
-Ocean::Surface::Surface(const Ocean& ocean, const float* travel)
+Ocean::Surface::Surface(const Ocean& ocean, const float* phaseNow)
     : terms_(ocean.terms_.data()),
-      travel_(travel),
+      phaseNow_(phaseNow),
       all_(ocean.terms_.size()),
       coarse_(ocean.coarseCount()),
       seaLevel_(ocean.seaLevel()),
@@ -84,7 +88,7 @@ float Ocean::Surface::height(float x, float z, std::size_t terms) const {
   float h = seaLevel_;
   for (std::size_t i = 0; i < terms; ++i) {
     const Term& w = terms_[i];
-    h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) - travel_[i] + w.phase);
+    h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) + phaseNow_[i]);
   }
   return h;
 }
@@ -94,7 +98,7 @@ float Ocean::Surface::choppiness(float x, float z, std::size_t terms) const {
   float d = 0;
   for (std::size_t i = 0; i < terms; ++i) {
     const Term& w = terms_[i];
-    d -= w.sideways * w.dx * std::sin(w.k * (w.dx * x + w.dz * z) - travel_[i] + w.phase);
+    d -= w.sideways * w.dx * std::sin(w.k * (w.dx * x + w.dz * z) + phaseNow_[i]);
   }
   return d * choppinessScale_;
 }

@@ -45,8 +45,10 @@ class Ocean final : public Component {
 
   float seaLevel() const;
   // The sea at the current time, for the many queries of one step: each
-  // wave's time term is worked out once, when the clock has moved, and shared.
-  // Valid until the waves change or the clock moves on.
+  // wave's time term (its phase now) is worked out once when the clock has
+  // moved, in double and within one turn, so the per-point cosines get small
+  // arguments however long the game runs. Valid until the waves change or the
+  // clock moves on.
   class Surface {
    public:
     float heightAt(float x, float z) const { return height(x, z, all_); }
@@ -56,12 +58,12 @@ class Ocean final : public Component {
 
    private:
     friend class Ocean;
-    Surface(const Ocean& ocean, const float* travel);
+    Surface(const Ocean& ocean, const float* phaseNow);
     float height(float x, float z, std::size_t terms) const;
     float choppiness(float x, float z, std::size_t terms) const;
 
     const Ocean::Term* terms_;
-    const float* travel_;  // per wave, how far it has run: omega × t
+    const float* phaseNow_;  // per wave: phase − omega × t, in −pi..pi
     std::size_t all_, coarse_;
     float seaLevel_, choppinessScale_;
   };
@@ -88,15 +90,15 @@ class Ocean final : public Component {
     float k, omega, dx, dz, amplitude, sideways, phase;
   };
   std::size_t coarseCount() const;
-  float clock() const;
+  double clock() const;
   void prepare();
 
   std::vector<GerstnerWave> waves_;
   std::vector<Term> terms_;  // largest amplitude first
-  // The time terms of terms_ at travelTime_ (stale when travelFresh_ is false).
-  mutable std::vector<float> travel_;
-  mutable float travelTime_ = 0;
-  mutable bool travelFresh_ = false;
+  // The waves' phases at phaseTime_ (stale when phaseFresh_ is false).
+  mutable std::vector<float> phaseNow_;
+  mutable double phaseTime_ = 0;
+  mutable bool phaseFresh_ = false;
 };
 
 }  // namespace hover
