@@ -11,22 +11,9 @@
 #include "engine/scene/SceneManager.hpp"
 #include "game/player/HoverOperation.hpp"
 #include "game/player/SteeringWheel.hpp"
+#include "game/state/Missions.hpp"
 
 namespace hover::game {
-namespace {
-
-enum class LocalAxis { Y, Z };
-
-void easeLocal(GameObject& part, LocalAxis which, float target, float deltaTime) {
-  Transform& t = part.transform();
-  Vec3 e = t.localEulerAngles();
-  float& angle = which == LocalAxis::Y ? e.y : e.z;
-  angle = BoatController::easedAngle(angle, target, deltaTime);
-  t.setLocalEulerAngles(e);
-}
-
-}  // namespace
-
 float BoatController::nextAccel(float accel, float v, float step, float accelBreak, float finalSpeed) {
   if (v > 0) {
     if (accel < finalSpeed) accel += step;
@@ -58,11 +45,13 @@ void BoatController::start() {
   m_rigidbody = gameObject().getComponent<Rigidbody>();
   ownAudio_ = gameObject().getComponent<AudioSource>();
   accelBreak = m_FinalSpeed * kReverseShare;
+  inGarage_ = sceneName() == scenes::Upgrade;
+  inLevel1_ = missionOfScene(sceneName()) == 1;
 }
 
 void BoatController::update() {
   // The garage shows the hovercraft with its fans spinning and takes no input.
-  if (sceneName() == "Upgrade") {
+  if (inGarage_) {
     turnFans(-kFanTurn, time().deltaTime());
     return;
   }
@@ -96,7 +85,7 @@ void BoatController::fixedUpdate() {
 
 // Every such step schedules the "Level1" steering tutorial again until it has run once.
 void BoatController::openThrottle() {
-  if (!onceOnly && sceneName() == "Level1") invoke("Tutorial_2", 3);
+  if (!onceOnly && inLevel1_) invoke("Tutorial_2", 3);
   if (ownAudio_) {
     ownAudio_->setEnabled(true);
     if (ownAudio_->pitch() <= 1) ownAudio_->setPitch(ownAudio_->pitch() + 0.01f * time().deltaTime());
@@ -115,14 +104,40 @@ void BoatController::showWaterFlow(bool on) {
 }
 
 void BoatController::turnParts(float v, float h, float deltaTime) {
-  for (const Ref<GameObject>& motor : m_motors)
-    if (motor) easeLocal(*motor, LocalAxis::Y, -h * kMotorLock, deltaTime);
+  motorTurns_.resize(m_motors.size());
+  for (std::size_t i = 0; i < m_motors.size(); ++i)
+    if (m_motors[i]) motorTurns_[i].ease(m_motors[i]->transform(), PartTurn::Axis::Y, -h * kMotorLock, deltaTime);
   turnFans(-v * kFanTurn, deltaTime);
 }
 
 void BoatController::turnFans(float target, float deltaTime) {
-  for (const Ref<GameObject>& fan : fans)
-    if (fan) easeLocal(*fan, LocalAxis::Z, target, deltaTime);
+  fanTurns_.resize(fans.size());
+  for (std::size_t i = 0; i < fans.size(); ++i)
+    if (fans[i]) fanTurns_[i].ease(fans[i]->transform(), PartTurn::Axis::Z, target, deltaTime);
+}
+
+void BoatController::PartTurn::ease(Transform& part, Axis axis, float target, float deltaTime) {
+  if (!known_ || part.localRotation() != given_) read(part, axis);
+  const float angle = easedAngle(angle_, target, deltaTime);
+  const Quat turn = glm::angleAxis(angle * kDeg2Rad, axis == Axis::Y ? axis::up : axis::forward);
+  part.setLocalRotation(lead_ * turn * trail_);
+  given_ = part.localRotation();
+  angle_ = wrapDegrees(angle);
+  known_ = true;
+}
+
+void BoatController::PartTurn::read(const Transform& part, Axis axis) {
+  const Vec3 e = part.localEulerAngles();
+  const Quat qx = glm::angleAxis(e.x * kDeg2Rad, axis::right);
+  if (axis == Axis::Y) {
+    angle_ = e.y;
+    lead_ = kIdentity;
+    trail_ = qx * glm::angleAxis(e.z * kDeg2Rad, axis::forward);
+  } else {
+    angle_ = e.z;
+    lead_ = glm::angleAxis(e.y * kDeg2Rad, axis::up) * qx;
+    trail_ = kIdentity;
+  }
 }
 
 void BoatController::tuneEngineSound(float v, float deltaTime) {

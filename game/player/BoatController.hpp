@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "engine/object/Component.hpp"
 
 namespace hover {
@@ -86,6 +87,24 @@ class BoatController : public Component {
   static void describe(Type<BoatController>& t);
 
  private:
+  // A motor or fan, eased about one local axis every physics step. The angle it
+  // was given is kept, so the next step neither takes its rotation apart into
+  // angles nor rebuilds the two angles that stay; a rotation that anything else
+  // changed is read afresh.
+  class PartTurn {
+   public:
+    enum class Axis { Y, Z };
+    void ease(Transform& part, Axis axis, float target, float deltaTime);
+
+   private:
+    void read(const Transform& part, Axis axis);
+    float angle_ = 0;             // degrees, as localEulerAngles reads it
+    Quat lead_{kIdentity};        // the rotation is lead × turn × trail, fromEuler's y, x, z order
+    Quat trail_{kIdentity};
+    Quat given_{kIdentity};       // the rotation as the part holds it since the last ease
+    bool known_ = false;
+  };
+
   void readControls();
   void openThrottle();
   void idleEngine();
@@ -96,6 +115,11 @@ class BoatController : public Component {
   const std::string& sceneName() const;
 
   Ref<AudioSource> ownAudio_;
+  // The scene it was started in, read once: the checks of every frame and step
+  // need not compare its name.
+  bool inGarage_ = false;
+  bool inLevel1_ = false;
+  std::vector<PartTurn> motorTurns_, fanTurns_;  // by index of m_motors and fans
 };
 
 }  // namespace hover::game
