@@ -42,13 +42,12 @@ void Level_manager::runBriefingOrOpening() {
 }
 
 void Level_manager::runMissionChecks() {
-  const std::string& scene = sceneName();
-  if (scene == "Level4") dropParachutes();
-  if (scene == "Level7" && DiffuseCount >= 3 && !onceL7) {
+  if (mission_ == 4) dropParachutes();
+  if (mission_ == 7 && DiffuseCount >= 3 && !onceL7) {
     LevelComplete_PopUp();
     onceL7 = true;
   }
-  if (scene == "Level8") checkLevel8();
+  if (mission_ == 8) checkLevel8();
 }
 
 void Level_manager::silenceEnemyShip() {

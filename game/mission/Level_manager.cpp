@@ -31,6 +31,7 @@ std::optional<float> Level_manager::topSpeedOf(int index) {
 int Level_manager::timeBonusFor(int minutes, int seconds) { return 60 * minutes + 10 * seconds; }
 
 void Level_manager::start() {
+  mission_ = missionOfScene(sceneName());
   services(engine()).ads().loadInterstitial();
   runStartOpenings();
   invoke("Boat1", 0.5f);

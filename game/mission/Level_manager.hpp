@@ -201,6 +201,8 @@ class Level_manager : public Component {
   const std::string& sceneName() const;
   int medals() const;
   int collisions() const;
+
+  int mission_ = 0;  // of the scene it was started in (0: none), for the per-frame checks
 };
 
 }  // namespace hover::game

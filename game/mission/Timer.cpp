@@ -32,7 +32,10 @@ void Timer::countDown() {
   const Clock c = clockOf(gameTimer);
   min = c.min;
   sec = c.sec;
-  timer_Text->text = clockText(c);
+  if (c != shown_) {
+    timer_Text->text = clockText(c);
+    shown_ = c;
+  }
   if (gameTimer <= 0) timeUp();
 }
 

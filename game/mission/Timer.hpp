@@ -5,6 +5,7 @@
 // the mission when empty). The level manager and the mission intros pause and
 // resume it through TimerStop.
 
+#include <optional>
 #include <string>
 
 #include "engine/object/Component.hpp"
@@ -32,6 +33,7 @@ class Timer : public Component {
   struct Clock {
     int min = 0;
     int sec = 0;
+    bool operator==(const Clock&) const = default;
   };
   static Clock clockOf(float secondsLeft);
   // "{0:00}:{1:00}": 95.4 seconds left reads "01:35".
@@ -57,6 +59,8 @@ class Timer : public Component {
   void countDown();
   void timeUp();
   void drainRescue();
+
+  std::optional<Clock> shown_;  // the reading timer_Text shows: it changes once a second, not every frame
 };
 
 }  // namespace hover::game

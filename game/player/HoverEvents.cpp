@@ -154,10 +154,9 @@ void HoverOperation::missionStay(Collider& trigger, const std::string& scene) {
 
 // The per-frame rules of the rescue, parachute and jet missions.
 void HoverOperation::missionFrame() {
-  const std::string& scene = sceneName();
-  if (scene == "Level5") watchJets();
-  if (scene == "Level3") halfWayMessage();
-  if (scene == "Level4") offerParachuteRescue();
+  if (mission_ == 5) watchJets();
+  if (mission_ == 3) halfWayMessage();
+  if (mission_ == 4) offerParachuteRescue();
 }
 
 void HoverOperation::watchJets() {

@@ -23,6 +23,7 @@ const std::string& HoverOperation::sceneName() const { return engine().system<Sc
 void HoverOperation::start() {
   instance = Ref<HoverOperation>(this);
   LC = gameObject().getComponent<AudioSource>();
+  mission_ = missionOfScene(sceneName());
   if (sceneName() == "Level3" && Baloon) Baloon->setActive(false);
   if (sceneName() == "Level1" && engine().store().getInt(keys::TUTORIAL_OVER) == 1) NOHELP();
 }

@@ -218,6 +218,7 @@ class HoverOperation : public Component {
   const std::string& sceneName() const;
 
   bool deathRaised_ = false;
+  int mission_ = 0;  // of the scene it was started in (0: none), for the per-frame rules
 };
 
 }  // namespace hover::game

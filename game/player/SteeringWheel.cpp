@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/state/Missions.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
@@ -24,11 +25,10 @@ float SteeringWheel::returnedAngle(float angle, float speed, float seconds) {
 
 float SteeringWheel::GetAngle() const { return maximumSteeringAngle != 0 ? wheelAngle / maximumSteeringAngle : 0.0f; }
 
-bool SteeringWheel::inLevel1() const { return engine().system<SceneManager>().activeSceneName() == "Level1"; }
-
 bool SteeringWheel::tutorialOver() const { return engine().store().getInt(keys::TUTORIAL_OVER) == 1; }
 
 void SteeringWheel::start() {
+  inLevel1_ = missionOfScene(engine().system<SceneManager>().activeSceneName()) == 1;
   if (UI_Element) {
     rectT = UI_Element->gameObject().getComponent<RectTransform>();
     bindPointer();

@@ -93,7 +93,9 @@ class SteeringWheel : public Component {
   void starHintOnce();
   void holdArrows();
   bool tutorialOver() const;
-  bool inLevel1() const;
+  bool inLevel1() const { return inLevel1_; }
+
+  bool inLevel1_ = false;  // the scene it was started in, read once for the per-frame arrows
 };
 
 }  // namespace hover::game
