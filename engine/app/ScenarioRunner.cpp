@@ -16,6 +16,7 @@
 #include "engine/core/Text.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/reflect/FieldAccess.hpp"
+#include "engine/reflect/Operations.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/ServiceHub.hpp"
 #include "engine/ui/Button.hpp"
@@ -334,7 +335,7 @@ class Session {
   }
 
   void call() {
-    if (count() < 2 || count() > 3) throw LineError("usage: call T.op [ARG]");
+    if (count() < 2) throw LineError("usage: call T.op [ARG ...]");
     const TargetSpec s = targetAt(1);
     if (s.field.empty()) throw LineError("call needs an operation: T.op");
     Resolved r = resolveTarget(engine(), s);
@@ -342,21 +343,20 @@ class Session {
     if (!r.component) throw LineError("call needs a component: T#Type.op");
     const TypeInfo* info = r.component->typeInfo();
     const OpInfo* op = info ? info->op(s.field) : nullptr;
-    if (!op) {
-      const std::string near = info ? text::nearMiss(s.field, info->opNames()) : std::string();
-      throw LineError(fmt::format("no operation '{}' on {}{}", s.field, r.component->typeName(),
-                                  near.empty() ? "" : " (did you mean '" + near + "'?)"));
-    }
-    Value arg;
-    if (count() == 3) {
-      if (op->arg == ArgKind::Object) {
-        Resolved a = target(2);
-        arg = a.component ? Value(Ref<Component>(a.component)) : Value(Ref<GameObject>(a.object));
+    if (!op) throw LineError(noSuchOperation(info, r.component->typeName(), s.field));
+    // Each word as its parameter wants it: an object by target, a text as written.
+    std::vector<Value> args;
+    for (std::size_t i = 2; i < count(); ++i) {
+      const ArgKind kind = i - 2 < op->params.size() ? op->params[i - 2].kind : ArgKind::Int;
+      if (kind == ArgKind::Object) {
+        Resolved a = target(i);
+        args.push_back(a.component ? Value(Ref<Component>(a.component)) : Value(Ref<GameObject>(a.object)));
       } else {
-        arg = literal(word(2), quoted(2) || op->arg == ArgKind::Text);
+        args.push_back(literal(word(i), quoted(i) || kind == ArgKind::Text));
       }
     }
-    engine().world().guarded(r.component, op->name.c_str(), [&] { op->call(*r.component, arg); });
+    if (const std::string wrong = fitArguments(*op, args, engine().types()); !wrong.empty()) throw LineError(wrong);
+    engine().world().guarded(r.component, op->name.c_str(), [&] { op->call(*r.component, args); });
   }
 
   // Moves an object; a body on it follows its transform at the next step.

@@ -112,7 +112,9 @@ std::vector<Binding> Animator::advance() {
 void Animator::fire(const Binding& binding) {
   const std::string where = "Animator event on '" + gameObject().path() + "'";
   try {
-    if (!binding.fire()) engine().reportError(where, "no receiver for '" + binding.op + "'");
+    // A refused call reports itself; a receiver destroyed since the load does not.
+    if (!binding.target.get()) engine().reportError(where, "no receiver for '" + binding.op + "'");
+    else binding.fire();
   } catch (const std::exception& e) {
     engine().reportError(where, e.what());
   }

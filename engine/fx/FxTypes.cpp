@@ -42,6 +42,9 @@ struct FieldCodec<AnimationEvent> {
 void Animator::describe(Type<Animator>& t) {
   t.field("events", &Animator::events);
   t.readonly("state", &Animator::state);
+  t.op("setBool", &Animator::setBool);
+  t.op("setInteger", &Animator::setInteger);
+  t.op("setFloat", &Animator::setFloat);
   t.op("setTrigger", &Animator::setTrigger);
   t.op("resetTrigger", &Animator::resetTrigger);
   t.op("play", &Animator::play);

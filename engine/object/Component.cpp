@@ -3,6 +3,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/World.hpp"
+#include "engine/reflect/Operations.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
 
 namespace hover {
@@ -29,33 +30,45 @@ void Component::setEnabled(bool on) {
   object_->world().enableChanged(*this);
 }
 
-void Component::invoke(std::string_view op, float delay) { engine().invoker().schedule(*this, op, delay, 0, false); }
-void Component::invokeRepeating(std::string_view op, float delay, float period) {
-  engine().invoker().schedule(*this, op, delay, period, true);
+void Component::invoke(std::string_view op, float delay) {
+  std::vector<Value> none;
+  if (checkedOperation(*this, "invoke", op, none)) engine().invoker().schedule(*this, op, delay, 0, false);
 }
-void Component::cancelInvoke(std::string_view op) { engine().invoker().cancel(*this, op); }
+void Component::invokeRepeating(std::string_view op, float delay, float period) {
+  std::vector<Value> none;
+  if (checkedOperation(*this, "invokeRepeating", op, none)) engine().invoker().schedule(*this, op, delay, period, true);
+}
+void Component::cancelInvoke(std::string_view op) {
+  if (knownOperation(*this, "cancelInvoke", op)) engine().invoker().cancel(*this, op);
+}
 void Component::cancelInvoke() { engine().invoker().cancelAll(*this); }
-bool Component::isInvoking(std::string_view op) const { return engine().invoker().pending(*this, op); }
+bool Component::isInvoking(std::string_view op) const {
+  return knownOperation(*this, "isInvoking", op) && engine().invoker().pending(*this, op);
+}
 
 RoutineHandle Component::startRoutine(Routine routine) { return engine().routines().start(*this, std::move(routine)); }
 
 RoutineHandle Component::startRoutine(std::string_view name) {
-  const TypeInfo* type = typeInfo();
-  const OpInfo* op = type ? type->op(name) : nullptr;
-  return op && op->start ? op->start(*this) : RoutineHandle();
+  std::vector<Value> none;
+  const OpInfo* op = checkedOperation(*this, "startRoutine", name, none);
+  if (!op) return {};
+  if (op->routine) return op->call(*this, {});
+  reportOperationError(*this, "startRoutine", "'" + op->name + "' on " + typeName() + " is an operation, not a routine");
+  return {};
 }
 
 void Component::stopRoutine(const RoutineHandle& handle) { engine().routines().stop(handle); }
 void Component::stopAllRoutines() { engine().routines().stopAll(*this); }
 
-bool Component::call(std::string_view op, const Value& arg) {
-  const TypeInfo* type = typeInfo();
-  const OpInfo* info = type ? type->op(op) : nullptr;
+bool Component::call(std::string_view op, std::span<const Value> args) {
+  std::vector<Value> fitted(args.begin(), args.end());
+  const OpInfo* info = checkedOperation(*this, "call", op, fitted);
   if (!info) return false;
-  info->call(*this, arg);
+  info->call(*this, fitted);
   return true;
 }
 
-bool Component::call(std::string_view op) { return call(op, Value()); }
+bool Component::call(std::string_view op, const Value& arg) { return call(op, std::span<const Value>(&arg, 1)); }
+bool Component::call(std::string_view op) { return call(op, std::span<const Value>()); }
 
 }  // namespace hover

@@ -4,6 +4,7 @@
 // per frame (see hookMaskOf). Hooks are public so that detection can see them.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ class Component : public Entity {
   virtual void onParticleCollision(GameObject& /*other*/) {}
 
   // --- delayed calls by operation name (scaled time) ------------------------
+  // A name the type has no operation of (or one that takes arguments) is
+  // reported as an error event with the nearest name, and nothing is scheduled.
   void invoke(std::string_view op, float delay);
   void invokeRepeating(std::string_view op, float delay, float period);
   void cancelInvoke(std::string_view op);
@@ -75,13 +78,16 @@ class Component : public Entity {
 
   // --- routines ---------------------------------------------------------------
   RoutineHandle startRoutine(Routine routine);
-  // Starts the routine operation registered under that name; an empty handle
-  // when the type has no such routine.
+  // Starts the routine operation registered under that name; an empty handle,
+  // and an error event, when the type has no such routine.
   RoutineHandle startRoutine(std::string_view name);
   void stopRoutine(const RoutineHandle& handle);
   void stopAllRoutines();
 
-  // Calls a registered operation by name; false when the type has none of that name.
+  // Calls a registered operation by name with its arguments, fitted to its
+  // parameters (see fitArguments). An unknown name or arguments that do not fit
+  // are reported as an error event (near miss, signature) and give false.
+  bool call(std::string_view op, std::span<const Value> args);
   bool call(std::string_view op, const Value& arg);
   bool call(std::string_view op);
 

@@ -1,67 +1,102 @@
 #include "engine/reflect/Binding.hpp"
 
+#include <algorithm>
+
 #include "engine/reflect/Describe.hpp"
+#include "engine/reflect/Operations.hpp"
 
 namespace hover {
 
 bool Binding::fire() const {
   Component* c = target.get();
-  return c && c->call(op, arg);
+  return c && c->call(op, std::span<const Value>(args));
 }
 
 namespace {
 
-bool argFits(ArgKind kind, const Value& v) {
-  switch (kind) {
-    case ArgKind::None: return true;  // an unused argument is harmless
-    case ArgKind::Text: return v.empty() || v.is<std::string>();
-    case ArgKind::Int: return v.empty() || v.is<int>() || v.is<bool>();
-    case ArgKind::Float: return v.empty() || v.is<int>() || v.is<float>();
-    case ArgKind::Bool: return v.empty() || v.is<bool>() || v.is<int>();
-    case ArgKind::Object: return v.empty();  // objects come from the caller, not the file
-  }
-  return false;
-}
+const std::vector<std::string> kBindingKeys = {"target", "op", "arg", "args"};
 
 Value scalar(const nlohmann::json& j, FieldReader& r) {
-  if (j.is_null()) return {};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
+  if (j.is_number_integer()) {
+    const auto n = j.get<long long>();
+    if (n < INT32_MIN || n > INT32_MAX) r.fail("number out of the 32-bit range");
+    return static_cast<int>(n);
+  }
   if (j.is_number()) return j.get<float>();
   if (j.is_string()) return j.get<std::string>();
-  r.fail("an argument is a text, a number or true/false");
+  r.fail("an argument is a text, a number or true/false, got " + detail::jsonKind(j));
   return {};
+}
+
+// "arg": one value, or "args": a list of them; neither is no arguments.
+std::vector<Value> readArgs(const nlohmann::json& j, FieldReader& r) {
+  if (j.contains("arg") && j.contains("args")) r.fail("a binding has \"arg\" (one) or \"args\" (a list), not both");
+  if (j.contains("arg")) {
+    FieldScope s(r, "arg");
+    return {scalar(j["arg"], r)};
+  }
+  if (!j.contains("args")) return {};
+  FieldScope s(r, "args");
+  const auto& list = j["args"];
+  if (!list.is_array()) r.fail("expected a list of arguments, got " + detail::jsonKind(list));
+  std::vector<Value> out;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    FieldScope at(r, std::to_string(i));
+    out.push_back(scalar(list[i], r));
+  }
+  return out;
+}
+
+void checkKeys(const nlohmann::json& j, FieldReader& r) {
+  for (const auto& [key, value] : j.items()) {
+    if (std::find(kBindingKeys.begin(), kBindingKeys.end(), key) != kBindingKeys.end()) continue;
+    FieldScope s(r, key);
+    const std::string near = text::nearMiss(key, kBindingKeys);
+    r.fail("unknown key '" + key + "' in a binding" + (near.empty() ? "" : " (did you mean '" + near + "'?)"));
+  }
+}
+
+const TypeInfo& targetType(const nlohmann::json& target, FieldReader& r) {
+  FieldScope s(r, "target");
+  if (!target.contains("component") || !target["component"].is_string())
+    r.fail("a binding's target names its \"component\"");
+  const std::string name = target["component"].get<std::string>();
+  const TypeInfo* type = r.types().find(name);
+  if (!type) {
+    FieldScope c(r, "component");
+    const std::string near = text::nearMiss(name, r.types().names());
+    r.fail("unknown type '" + name + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)"));
+  }
+  return *type;
 }
 
 }  // namespace
 
 void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, FieldReader& r) {
   if (!j.is_object()) r.fail("expected a binding {\"target\": ..., \"op\": ...}, got " + detail::jsonKind(j));
+  checkKeys(j, r);
   if (!j.contains("op") || !j["op"].is_string()) r.fail("a binding needs \"op\", the operation's name");
   if (!j.contains("target") || !j["target"].is_object()) r.fail("a binding needs \"target\": {\"ref\": ..., \"component\": ...}");
   const auto& target = j["target"];
-  if (!target.contains("component") || !target["component"].is_string()) {
-    FieldScope s(r, "target");
-    r.fail("a binding's target names its \"component\"");
-  }
+  const TypeInfo& type = targetType(target, r);
   out.op = j["op"].get<std::string>();
-  {
-    FieldScope s(r, "arg");
-    out.arg = j.contains("arg") ? scalar(j["arg"], r) : Value();
+  const OpInfo* op = type.op(out.op);
+  if (!op) {
+    FieldScope s(r, "op");
+    r.fail(noSuchOperation(&type, type.name, out.op));
   }
-  const std::string component = target["component"].get<std::string>();
+  out.args = readArgs(j, r);
+  if (const std::string wrong = fitArguments(*op, out.args, r.types()); !wrong.empty()) {
+    if (!j.contains("arg") && !j.contains("args")) r.fail(wrong);
+    FieldScope s(r, j.contains("arg") ? "arg" : "args");
+    r.fail(wrong);
+  }
+  const std::string component = type.name;
   FieldScope s(r, "target");
   r.reference(target, [&out, component](GameObject& go) -> std::string {
     Component* c = go.componentByTypeName(component);
     if (!c) return "no " + component + " on '" + go.path() + "'";
-    const TypeInfo* info = c->typeInfo();
-    const OpInfo* op = info ? info->op(out.op) : nullptr;
-    if (!op) {
-      const std::string near = info ? text::nearMiss(out.op, info->opNames()) : std::string();
-      return "no operation '" + out.op + "' on " + component + (near.empty() ? "" : " (did you mean '" + near + "'?)");
-    }
-    if (!argFits(op->arg, out.arg))
-      return "operation '" + out.op + "' takes " + argKindName(op->arg) + ", not '" + out.arg.toText() + "'";
     out.target = c;
     return {};
   });

@@ -1,8 +1,9 @@
 #pragma once
 // A button's (or an animation event's) call of a named operation on a
-// component, with the argument the scene gives it.
+// component, with the arguments the scene gives it.
 
 #include <string>
+#include <vector>
 
 #include "engine/reflect/Value.hpp"
 
@@ -11,10 +12,11 @@ namespace hover {
 struct Binding {
   Ref<Component> target;
   std::string op;
-  Value arg;
+  std::vector<Value> args;
 
   bool bound() const { return target.wasSet() && !op.empty(); }
-  // Calls it; false when the target is gone or has no such operation.
+  // Calls it; false when the target is gone or the call was refused (an
+  // unknown name, arguments that do not fit: reported as an error event).
   bool fire() const;
 };
 

@@ -12,8 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Text.hpp"
@@ -209,7 +211,9 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static Value toValue(const Ref<T>& v) { return Ref<Component>(v.get()); }
 };
 
-// {"target": {"ref": "UI/Pause", "component": "InGameUIOperations"}, "op": "OnClick", "arg": "Pause"}
+// {"target": {"ref": "UI/Pause", "component": "InGameUIOperations"}, "op": "OnClick", "arg": "Pause"};
+// several arguments as "args": [500, 2, "PLAYER_SELECTION"]. The operation and
+// its arguments are checked against the target's type as the file is read.
 template <>
 struct FieldCodec<Binding> {
   static void read(const nlohmann::json& j, Binding& out, FieldReader& r);
@@ -235,14 +239,26 @@ constexpr ArgKind argKindOf() {
 }
 
 template <class A>
-std::remove_cvref_t<A> argFrom(const Value& v) {
+ParamInfo paramOf() {
+  return {argKindOf<A>(), typeid(std::remove_cvref_t<A>)};
+}
+
+// What an argument is passed as: text views get a string that lives until the
+// call returns.
+template <class A>
+using ArgHolder = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::string_view>, std::string,
+                                     std::remove_cvref_t<A>>;
+
+// Arguments reach an operation fitted to its parameters (fitArguments); a
+// missing or odd one still gives a value, never undefined behaviour.
+template <class A>
+ArgHolder<A> argFrom(std::span<const Value> args, std::size_t i) {
   using D = std::remove_cvref_t<A>;
+  static const Value none;
+  const Value& v = i < args.size() ? args[i] : none;
   if constexpr (std::is_same_v<D, bool>) {
     return v.asInt().value_or(0) != 0;
-  } else if constexpr (std::is_enum_v<D>) {
-    return static_cast<D>(v.asInt().value_or(0));
-  } else if constexpr (std::is_integral_v<D>) {
-    if (auto* s = v.get<std::string>()) return static_cast<D>(text::parseInt(*s, 0));
+  } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
     return static_cast<D>(v.asInt().value_or(0));
   } else if constexpr (std::is_floating_point_v<D>) {
     return static_cast<D>(v.asFloat().value_or(0.0f));
@@ -253,7 +269,7 @@ std::remove_cvref_t<A> argFrom(const Value& v) {
     if (auto* c = v.get<Ref<Component>>()) return *c ? Ref<GameObject>(&(*c)->gameObject()) : Ref<GameObject>();
     return {};
   } else {
-    static_assert(std::is_same_v<D, Ref<Component>>, "operation argument must be none, text, int, float, bool or object");
+    static_assert(std::is_same_v<D, Ref<Component>>, "operation argument must be text, int, float, bool, enum or object");
     if (auto* c = v.get<Ref<Component>>()) return *c;
     return {};
   }
@@ -314,17 +330,21 @@ class Type {
     return *this;
   }
 
-  template <class R>
-  Type& op(std::string name, R (T::*fn)()) {
-    return addOp(std::move(name), ArgKind::None, [fn](T& self, const Value&) { return (self.*fn)(); });
-  }
-  template <class R, class A>
-  Type& op(std::string name, R (T::*fn)(A)) {
-    return addOp(std::move(name), detail::argKindOf<A>(),
-                 [fn](T& self, const Value& v) { return (self.*fn)(detail::argFrom<A>(v)); });
+  // Any number of arguments, each a text, number, bool, registered enumeration
+  // or object: t.op("RequestToBuyTrain", &GameManager::RequestToBuyTrain).
+  template <class R, class... A>
+  Type& op(std::string name, R (T::*fn)(A...)) {
+    return addOp(std::move(name), {detail::paramOf<A>()...}, [fn](T& self, std::span<const Value> args) {
+      return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (self.*fn)(detail::argFrom<A>(args, I)...);
+      }(std::index_sequence_for<A...>{});
+    });
   }
   // A routine started by name ("startRoutine(name)", bindings, scripts).
-  Type& routine(std::string name, Routine (T::*fn)()) { return op(std::move(name), fn); }
+  template <class... A>
+  Type& routine(std::string name, Routine (T::*fn)(A...)) {
+    return op(std::move(name), fn);
+  }
 
  private:
   template <class F>
@@ -341,21 +361,21 @@ class Type {
   }
 
   template <class Call>
-  Type& addOp(std::string name, ArgKind kind, Call call) {
-    using R = decltype(call(std::declval<T&>(), Value()));
+  Type& addOp(std::string name, std::vector<ParamInfo> params, Call call) {
+    using R = decltype(call(std::declval<T&>(), std::span<const Value>()));
     OpInfo o;
     o.name = std::move(name);
-    o.arg = kind;
+    o.params = std::move(params);
     o.routine = std::is_same_v<R, Routine>;
-    o.call = [call](Component& c, const Value& v) {
+    o.call = [call](Component& c, std::span<const Value> args) -> RoutineHandle {
       T& self = static_cast<T&>(c);
-      if constexpr (std::is_same_v<R, Routine>)
-        c.startRoutine(call(self, v));
-      else
-        call(self, v);
+      if constexpr (std::is_same_v<R, Routine>) {
+        return c.startRoutine(call(self, args));
+      } else {
+        call(self, args);
+        return {};
+      }
     };
-    if constexpr (std::is_same_v<R, Routine>)
-      o.start = [call](Component& c) { return c.startRoutine(call(static_cast<T&>(c), Value())); };
     info_.ops.push_back(std::move(o));
     return *this;
   }

@@ -4,7 +4,6 @@ namespace hover {
 
 const char* argKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "none";
     case ArgKind::Text: return "text";
     case ArgKind::Int: return "int";
     case ArgKind::Float: return "float";

@@ -1,8 +1,9 @@
 #pragma once
 // Per component type: its name, how to add it to an object, its fields (set from
 // scene files by name, read and set by scripts) and its operations (called by
-// name with none or one argument). Scene files, button bindings, delayed calls,
-// tween callbacks and scripts all go through this table; game code calls C++.
+// name with typed arguments, see Operations.hpp). Scene files, button bindings,
+// delayed calls, tween callbacks and scripts all go through this table; game
+// code calls C++.
 //
 // Registration is explicit: each module has one registerTypes(TypeRegistry&).
 // The builder (Type<T>, field codecs) lives in Describe.hpp.
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -25,8 +27,15 @@ namespace hover {
 class Engine;
 class FieldReader;
 
-enum class ArgKind { None, Text, Int, Float, Bool, Object };
+enum class ArgKind { Text, Int, Float, Bool, Object };
 const char* argKindName(ArgKind kind);
+
+// One parameter of an operation. `type` is the C++ type, so an enumeration's
+// registered name and items can be found (TypeRegistry::findEnum).
+struct ParamInfo {
+  ArgKind kind;
+  std::type_index type = typeid(void);
+};
 
 struct FieldInfo {
   std::string name;
@@ -38,10 +47,11 @@ struct FieldInfo {
 
 struct OpInfo {
   std::string name;
-  ArgKind arg = ArgKind::None;
+  std::vector<ParamInfo> params;
   bool routine = false;  // calling it starts a routine owned by the component
-  std::function<void(Component&, const Value&)> call;
-  std::function<RoutineHandle(Component&)> start;  // routines only: starts it, naming it
+  // Takes arguments already fitted to `params` (fitArguments); a routine
+  // returns the handle of the routine it started, anything else an empty one.
+  std::function<RoutineHandle(Component&, std::span<const Value>)> call;
 };
 
 struct TypeInfo {

@@ -73,6 +73,8 @@ TweenSystem::Tween& TweenSystem::add(Tween tween, TweenOptions& options) {
   tween.state = State::Waiting;
   tween.claimed = false;
   tween.hooks = kNoHooks;
+  options.onUpdate.check("onUpdate");
+  options.onComplete.check("onComplete");
   if (options.onUpdate || options.onComplete) {
     Hooks hooks{std::move(options.onUpdate), std::move(options.onComplete)};
     if (freeHooks_.empty()) {

@@ -4,6 +4,7 @@
 // shots it has scheduled (`generateBullet`) are cancelled by stopFiring.
 
 #include "engine/object/Component.hpp"
+#include "engine/scene/ObjectTemplate.hpp"
 
 namespace hover {
 template <class T>
@@ -17,13 +18,21 @@ class AIEnemy : public Component {
   // The shooter that started last in the scene.
   static inline Ref<AIEnemy> instance;
 
+  static constexpr float kMuzzleFlashSeconds = 0.1f;
+
   bool stopFire = false;  // a request to stop firing, honoured every frame
+  ObjectTemplate enemyBullet;
+  Ref<GameObject> bulletGemerationPoint;  // where shots are made, with its rotation
+  Ref<GameObject> muzzleFlash;            // optional: shown for a moment per shot
 
   void start() override;
   void update() override;
 
   // Cancels every scheduled shot of this enemy.
   void stopFiring();
+  // One shot: flashes the muzzle and copies the bullet at the generation point.
+  void generateBullet();
+  void disableMuzzleFlash();
 
   static void describe(Type<AIEnemy>& t);
 };

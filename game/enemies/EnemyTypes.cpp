@@ -13,7 +13,12 @@
 namespace hover::game {
 void AIEnemy::describe(Type<AIEnemy>& t) {
   t.field("stopFire", &AIEnemy::stopFire);
+  t.field("enemyBullet", &AIEnemy::enemyBullet);
+  t.field("bulletGemerationPoint", &AIEnemy::bulletGemerationPoint);
+  t.field("muzzleFlash", &AIEnemy::muzzleFlash);
   t.op("stopFiring", &AIEnemy::stopFiring);
+  t.op("generateBullet", &AIEnemy::generateBullet);
+  t.op("disableMuzzleFlash", &AIEnemy::disableMuzzleFlash);
 }
 
 void NavMovToDes::describe(Type<NavMovToDes>& t) {

@@ -1,8 +1,5 @@
 #include "game/state/StateTypes.hpp"
 
-#include <charconv>
-
-#include "engine/host/Engine.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "game/state/CheckPointController.hpp"
 #include "game/state/DuplicateGuard.hpp"
@@ -37,59 +34,6 @@ Value FieldCodec<game::Levels>::toValue(const game::Levels& levels) { return lev
 }  // namespace hover
 
 namespace hover::game {
-
-namespace {
-
-// "a,b,c" as whole numbers; false unless there are exactly `n` of them.
-bool parseInts(std::string_view text, int* out, int n) {
-  int found = 0;
-  std::size_t from = 0;
-  while (found < n) {
-    const std::size_t comma = text.find(',', from);
-    std::string_view part = text.substr(from, comma == text.npos ? text.npos : comma - from);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out[found]);
-    if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return false;
-    ++found;
-    if (comma == text.npos) break;
-    from = comma + 1;
-    if (found == n) return false;
-  }
-  return found == n;
-}
-
-// An operation that takes one text and hands it to a free function.
-template <class T>
-void addTextOp(TypeInfo& info, std::string name, void (*fn)(T&, const std::string&)) {
-  OpInfo op;
-  op.name = std::move(name);
-  op.arg = ArgKind::Text;
-  op.call = [fn](Component& c, const Value& v) { fn(static_cast<T&>(c), v.toText()); };
-  info.ops.push_back(std::move(op));
-}
-
-}  // namespace
-
-// Several-argument operations for buttons and scripts, which pass one text.
-class GameManagerOps {
- public:
-  static void buy(GameManager& gm, const std::string& args) {
-    int v[3];
-    if (!parseInts(args, v, 3)) return bad(gm, "RequestToBuyTrain", "\"buyCost,trainID,gState\"", args);
-    gm.RequestToBuyTrain(v[0], v[1], static_cast<GAME_STATE>(v[2]));
-  }
-  static void own(GameManager& gm, const std::string& args) {
-    int v[2];
-    if (!parseInts(args, v, 2)) return bad(gm, "SetCurrentValueToDB", "\"pIndex,gState\"", args);
-    gm.SetCurrentValueToDB(v[0], static_cast<GAME_STATE>(v[1]));
-  }
-
- private:
-  static void bad(GameManager& gm, const char* op, const char* form, const std::string& args) {
-    gm.engine().reportError(std::string("GameManager.") + op, "expected " + std::string(form) + ", got \"" + args + "\"");
-  }
-};
 
 void GameManager::describe(Type<GameManager>& t) {
   t.field("totalCoins", &GameManager::totalCoins);
@@ -128,8 +72,8 @@ void GameManager::describe(Type<GameManager>& t) {
   t.op("MainMenu", &GameManager::MainMenu);
   t.op("addCoins", &GameManager::addCoins);
   t.op("addMedals", &GameManager::addMedals);
-  addTextOp(t.info(), "RequestToBuyTrain", &GameManagerOps::buy);
-  addTextOp(t.info(), "SetCurrentValueToDB", &GameManagerOps::own);
+  t.op("RequestToBuyTrain", &GameManager::RequestToBuyTrain);
+  t.op("SetCurrentValueToDB", &GameManager::SetCurrentValueToDB);
 }
 
 void GameManagerCurrent::describe(Type<GameManagerCurrent>& t) {

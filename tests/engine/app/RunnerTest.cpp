@@ -73,6 +73,14 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"click Canvas/Nope", "no object 'Canvas/Nope'"},
       {"set Canvas/Label#Text.txt 1", "no settable field 'txt' on Text (did you mean 'text'?)"},
       {"call Audio#AudioSource.pley", "no operation 'pley' on AudioSource (did you mean 'play'?)"},
+      {"call Audio#AudioSource.play now", "play() takes no arguments, got 1"},
+      {"call Door#Animator.setBool Open", "setBool(text, bool) takes 2 arguments, got 1"},
+      {"call Door#Animator.setBool Open true false", "setBool(text, bool) takes 2 arguments, got 3"},
+      {"call Door#Animator.setBool Open maybe",
+       "setBool(text, bool): argument 2 must be true or false, got the text \"maybe\""},
+      {"call Door#Animator.setInteger Open 1.5",
+       "setInteger(text, int): argument 2 must be a whole number from -2147483648 to 2147483647, got 1.5"},
+      {"call Door#Animator.setFloat Speed 1e300", "setFloat(text, float): argument 2 must be a finite number, got Infinity"},
       {"wait soon", "'soon' is not a number"},
       {"store set k number 1", "store type 'number' is not int, float or text"},
       {"expect field Canvas/Label#Text.text ~ 1", "usage: expect field T.field OP VALUE"},
@@ -142,6 +150,15 @@ TEST_F(Runner, WithoutAStoreFileScriptsLeaveThePlayersStoreAlone) {
   } else {
     unsetenv("XDG_DATA_HOME");
   }
+}
+
+TEST_F(Runner, CallPassesOneWordPerArgument) {
+  RunTotals totals;
+  const std::string out = run("boot Start\ncall Door#Animator.setBool Open true\ncall Door#Animator.setInteger \"Door Count\" 3\n"
+                              "call Door#Animator.play Opening\nexpect field Door#Animator.state = Opening\n",
+                              &totals);
+  EXPECT_EQ(totals.failed, 0) << out;
+  EXPECT_EQ(totals.passed, 1) << out;
 }
 
 TEST_F(Runner, UnclosedQuoteIsReportedWithItsLine) {

@@ -192,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadEvent{"noBinding", R"([{"time": 1}])", "/0: an animation event needs \"time\" and \"binding\""},
         BadEvent{"negativeTime", R"([{"time": -1, "binding": {}}])", "/0/time: an event's time is 0 or more seconds"},
         BadEvent{"unknownOp", R"([{"time": 1, "binding": {"target": {"ref": "Target", "component": "Receiver"}, "op": "Hitt"}}])",
-                 "/0/binding/target: no operation 'Hitt' on Receiver (did you mean 'Hit'?)"}),
+                 "/0/binding/op: no operation 'Hitt' on Receiver (did you mean 'Hit'?)"},
+        BadEvent{"extraArgument",
+                 R"([{"time": 1, "binding": {"target": {"ref": "Target", "component": "Receiver"}, "op": "Hit", "arg": 2}}])",
+                 "/0/binding/arg: Hit() takes no arguments, got 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@ struct Counter : Component {
     ++pings;
     cancelInvoke("Tick");  // a call may cancel others due in the same frame
   }
+  void TickSoon() { invoke("Tick", 0); }
   Routine sequence() {
     steps.push_back("begin");
     co_await seconds(0.5);
@@ -45,6 +46,7 @@ struct Counter : Component {
   static void describe(Type<Counter>& t) {
     t.op("Tick", &Counter::Tick);
     t.op("Ping", &Counter::Ping);
+    t.op("TickSoon", &Counter::TickSoon);
     t.routine("sequence", &Counter::sequence);
   }
 };
@@ -76,6 +78,46 @@ TEST_F(Timing, DelayZeroRunsNextFrameNotNow) {
   EXPECT_FALSE(c.isInvoking("Tick"));
 }
 
+// Asks its counter for Tick with delay 0 from one hook, during the next frame.
+struct Asker : Component {
+  Counter* counter = nullptr;
+  std::string from;
+  bool asked = false;
+  void ask(const char* hook) {
+    if (from != hook || asked) return;
+    asked = true;
+    counter->invoke("Tick", 0);
+  }
+  void start() override { ask("start"); }
+  void fixedUpdate() override { ask("fixedUpdate"); }
+  void update() override { ask("update"); }
+  Routine nextFrameThenAsk() {
+    co_await nextFrame();
+    ask("routine");
+  }
+};
+
+// Asked for during a frame, a call with delay 0 is due at once, yet runs in
+// the next frame: never in the frame that asked, from whatever part of it.
+TEST_F(Timing, DelayZeroAskedDuringAFrameRunsInTheNextOne) {
+  for (const char* from : {"start", "fixedUpdate", "update", "routine", "delayed call"}) {
+    SCOPED_TRACE(from);
+    Rig t;
+    t.engine->step(0.1f);
+    Asker& asker = t.engine->world().create("asker").addComponent<Asker>();
+    asker.counter = &t.c;
+    asker.from = from;
+    if (asker.from == "routine") asker.startRoutine(asker.nextFrameThenAsk());
+    if (asker.from == "delayed call") t.c.invoke("TickSoon", 0);
+    t.engine->step(0.1f);
+    EXPECT_TRUE(asker.asked || asker.from == "delayed call");
+    EXPECT_EQ(t.c.ticks, 0) << "ran in the frame that asked";
+    EXPECT_TRUE(t.c.isInvoking("Tick"));
+    t.engine->step(0.1f);
+    EXPECT_EQ(t.c.ticks, 1);
+  }
+}
+
 TEST_F(Timing, DelayedCallRules) {
   struct Case {
     const char* what;
@@ -84,7 +126,7 @@ TEST_F(Timing, DelayedCallRules) {
   };
   const std::vector<Case> cases = {
       {"runs once when due", [](Rig&) {}, 1},
-      {"unknown name does nothing", [](Rig& t) { t.c.invoke("NoSuchOp", 0.1f); }, 1},
+      {"an unknown name schedules nothing more", [](Rig& t) { t.c.invoke("NoSuchOp", 0.1f); }, 1},
       {"disabling keeps it", [](Rig& t) { t.c.setEnabled(false); }, 1},
       {"deactivating keeps it", [](Rig& t) { t.go.setActive(false); }, 1},
       {"cancel by name", [](Rig& t) { t.c.cancelInvoke("Tick"); }, 0},

@@ -55,6 +55,12 @@ const BrokenCase kBroken[] = {
      {kScenes + "SeveralErrors.json: /objects/0/children/0/components/0/label: expected a text, got a number",
       kScenes + "SeveralErrors.json: /objects/1/components/0/type: unknown type 'Rigidbody'",
       kScenes + "SeveralErrors.json: /objects/0/components/0/target: no object 'Nowhere'"}},
+    {"BadBindings",
+     {kScenes + "BadBindings.json: /objects/0/components/1/onPing/0/op: no operation 'SetFil' on Gauge (did you mean 'SetFill'?)",
+      kScenes + "BadBindings.json: /objects/1/components/0/onPing/0/args: SetFill(float) takes 1 argument, got 2",
+      kScenes + "BadBindings.json: /objects/2/components/0/onPing/0/args: SetFill(float): argument 1 must be a finite number,"
+                " got the text \"full\"",
+      kScenes + "BadBindings.json: /objects/3/components/0/onPing/0/target/component: unknown type 'Gaug' (did you mean 'Gauge'?)"}},
     {"NotThere", {kScenes + "NotThere.json: cannot read the file"}},
 };
 

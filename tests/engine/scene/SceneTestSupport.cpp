@@ -15,9 +15,13 @@ void Probe::describe(Type<Probe>& t) {
   t.field("target", &Probe::target);
   t.field("peer", &Probe::peer);
   t.field("gauge", &Probe::gauge);
+  t.field("onPing", &Probe::onPing);
 }
 
-void Gauge::describe(Type<Gauge>& t) { t.field("fill", &Gauge::fill); }
+void Gauge::describe(Type<Gauge>& t) {
+  t.field("fill", &Gauge::fill);
+  t.op("SetFill", &Gauge::setFill);
+}
 
 void Needy::describe(Type<Needy>& t) {
   t.required("bar", &Needy::bar);

@@ -24,6 +24,7 @@ struct Probe : Component {
   Ref<GameObject> target;
   Ref<Probe> peer;
   Ref<Component> gauge;
+  std::vector<Binding> onPing;
   std::string atAwake;  // label, speed and target as awake saw them
 
   void note(const std::string& hook) const {
@@ -39,6 +40,7 @@ struct Probe : Component {
 
 struct Gauge : Component {
   float fill = 0;
+  void setFill(float f) { fill = f; }
   static void describe(Type<Gauge>& t);
 };
 

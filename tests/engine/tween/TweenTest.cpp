@@ -21,7 +21,9 @@ struct Receiver : Component {
   void truckRunning(float v) { truck.push_back(v); }
   void loaderFilling(float v) { loader.push_back(v); }
   void pauseGame() { ++paused; }
+  void countDown(int n) { truck.push_back(static_cast<float>(n)); }
   static void describe(Type<Receiver>& t) {
+    t.op("countDown", &Receiver::countDown);
     t.op("truckRunning", &Receiver::truckRunning);
     t.op("loaderFilling", &Receiver::loaderFilling);
     t.op("pauseGame", &Receiver::pauseGame);
@@ -210,13 +212,47 @@ TEST_F(Tweens, CallbacksByOperationName) {
   tween::valueTo(receiver, 0, 2, {.time = 0.2f, .ease = Ease::Linear, .onUpdate = {receiver, "loaderFilling"},
                                   .onComplete = {Ref<Component>(&other), "pauseGame"}});
   tween::scaleTo(panel, Vec3(3), {.time = 0.1f, .onComplete = Binding{&receiver, "pauseGame", {}}});
-  tween::moveLocalY(panel, 3, {.time = 0.1f, .onComplete = {receiver, "noSuchOperation"}});
   run(0.5f);
   EXPECT_EQ(receiver.truck, (std::vector<float>{0.5f, 1}));
   EXPECT_EQ(receiver.loader, (std::vector<float>{1, 2}));
   EXPECT_EQ(receiver.paused, 1);
   EXPECT_EQ(other.paused, 1);
-  EXPECT_TRUE(errors().empty());  // an operation the type lacks does nothing
+  EXPECT_TRUE(errors().empty());
+}
+
+// A callback by a name the type lacks, or by an operation that cannot take what
+// the hook passes, is reported once, when the tween is made, and never called;
+// the tween itself still runs.
+TEST_F(Tweens, BadCallbackNamesAreReportedWhenTheTweenIsMade) {
+  struct Case {
+    const char* what;
+    TweenOptions options;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"a near miss", {.time = 0.3f, .onComplete = {receiver, "pauseGam"}},
+       "Receiver.onComplete on 'Panel': no operation 'pauseGam' on Receiver (did you mean 'pauseGame'?)"},
+      {"no near miss", {.time = 0.3f, .onUpdate = {receiver, "explode"}},
+       "Receiver.onUpdate on 'Panel': no operation 'explode' on Receiver"},
+      {"an update passes a value", {.time = 0.3f, .onUpdate = {receiver, "pauseGame"}},
+       "Receiver.onUpdate on 'Panel': pauseGame() takes no arguments, got 1"},
+      {"an update passes fractions", {.time = 0.3f, .onUpdate = {receiver, "countDown"}},
+       "Receiver.onUpdate on 'Panel': countDown(int): argument 1 must be a whole number from -2147483648 to 2147483647, got 0.5"},
+      {"completion passes none", {.time = 0.3f, .onComplete = {receiver, "truckRunning"}},
+       "Receiver.onComplete on 'Panel': truckRunning(float) takes 1 argument, got 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine->events().clear();
+    panel.transform().setLocalPosition(Vec3(0));
+    tween::moveLocalX(panel, 1, c.options);
+    EXPECT_EQ(errors(), std::vector<std::string>{c.error}) << "at once";
+    run(0.5f);
+    EXPECT_EQ(errors(), std::vector<std::string>{c.error}) << "and only once";
+    EXPECT_EQ(x(), 1.0f);
+    EXPECT_EQ(receiver.paused, 0);
+    EXPECT_TRUE(receiver.truck.empty());
+  }
 }
 
 TEST_F(Tweens, DropSilentlyWhenTheObjectOrOwnerDies) {

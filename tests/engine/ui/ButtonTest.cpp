@@ -43,9 +43,11 @@ TEST_F(ButtonTest, ACanceledTouchDoesNotClick) {
 }
 
 TEST_F(ButtonTest, BindingsCarryTheirArguments) {
-  ok.onClick = {bind(recorder, "Count", 7), bind(recorder, "Note", "Pause"), bind(recorder, "Count")};
+  ok.onClick = {bind(recorder, "Count", 7), bind(recorder, "Note", "Pause"), bind(recorder, "Count"),
+                Binding{Ref<Component>(&recorder), "Both", {2, "x"}}};
   EXPECT_TRUE(ok.click());
-  EXPECT_EQ(calls(), Calls({"7", "Pause", "0"}));
+  EXPECT_EQ(calls(), Calls({"7", "Pause", "2 x"}));
+  EXPECT_EQ(errors(), Calls({"Recorder.call on 'Recorder': Count(int) takes 1 argument, got 0"}));
 }
 
 TEST_F(ButtonTest, ATouchOnAChildReachesTheButtonAbove) {

@@ -26,16 +26,20 @@ struct Recorder : Component {
   std::vector<std::string> calls;
   void Note(std::string what) { calls.push_back(what); }
   void Count(int n) { calls.push_back(std::to_string(n)); }
+  void Both(int n, const std::string& what) { calls.push_back(std::to_string(n) + " " + what); }
   void Fail() { throw std::runtime_error("bound operation failed"); }
   static void describe(Type<Recorder>& t) {
     t.op("Note", &Recorder::Note);
     t.op("Count", &Recorder::Count);
+    t.op("Both", &Recorder::Both);
     t.op("Fail", &Recorder::Fail);
   }
 };
 
 inline Binding bind(Recorder& r, std::string op, Value arg = {}) {
-  return Binding{Ref<Component>(&r), std::move(op), std::move(arg)};
+  std::vector<Value> args;
+  if (!arg.empty()) args.push_back(std::move(arg));
+  return Binding{Ref<Component>(&r), std::move(op), std::move(args)};
 }
 
 inline TypeRegistry& uiTypes() {

@@ -74,12 +74,13 @@ TEST_F(UiTypesTest, ButtonBindingsComeFromTheFileWithTheirArguments) {
   fields.read(b, nlohmann::json::parse(R"({
     "interactable": true,
     "onClick": [{"target": {"ref": "Recorder", "component": "Recorder"}, "op": "Note", "arg": "Pause"},
-                {"target": {"ref": "Recorder", "component": "Recorder"}, "op": "Count", "arg": 3}],
+                {"target": {"ref": "Recorder", "component": "Recorder"}, "op": "Count", "arg": 3},
+                {"target": {"ref": "Recorder", "component": "Recorder"}, "op": "Both", "args": [2, "x"]}],
     "onPress": [{"target": {"ref": "Recorder", "component": "Recorder"}, "op": "Note", "arg": "held"}]
   })"));
   b.press();
   b.click();
-  EXPECT_EQ(calls(), Calls({"held", "Pause", "3"}));
+  EXPECT_EQ(calls(), Calls({"held", "Pause", "3", "2 x"}));
 }
 
 TEST_F(UiTypesTest, WidgetFieldsReadAndReadBack) {

@@ -3,6 +3,7 @@
 // planted bombs' countdown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/app/EngineTypes.hpp"
@@ -33,7 +34,8 @@ class Enemies : public ::testing::Test {
     if (!types.find("Rigidbody")) registerPhysicsTypes(types);
     game::registerAudioTypes(types);
     registerEnemyTypes(types);
-    engine = std::make_unique<Engine>(EngineOptions{.types = &types});
+    engine = std::make_unique<Engine>(EngineOptions{
+        .assets = std::filesystem::path(HOVER_SOURCE_DIR) / "tests/game/player/fixtures", .types = &types});
   }
   ~Enemies() override { engine->world().clear(); }
 
@@ -127,6 +129,29 @@ TEST_F(Enemies, StopFireCancelsEveryScheduledShot) {
   shooter.stopFire = true;
   frames(1);
   EXPECT_FALSE(shooter.isInvoking("generateBullet"));
+  EXPECT_EQ(events("error"), 0);
+}
+
+TEST_F(Enemies, AShotFlashesTheMuzzleAndCopiesTheBulletAtTheGenerationPoint) {
+  GameObject& turret = object("Turret");
+  auto& shooter = turret.addComponent<AIEnemy>();
+  GameObject& point = object("Barrel", Vec3(5, 2, 1));
+  point.transform().setRotation(fromEuler(Vec3(0, 90, 0)));
+  GameObject& flash = object("Flash");
+  flash.setActive(false);
+  shooter.enemyBullet.name = "CrashEffect";
+  shooter.bulletGemerationPoint = point;
+  shooter.muzzleFlash = flash;
+  shooter.generateBullet();
+  EXPECT_TRUE(flash.activeSelf());
+  GameObject* bullet = engine->world().findByName("CrashEffect(Clone)");
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->transform().position(), Vec3(5, 2, 1));
+  EXPECT_NEAR(distance(bullet->transform().forward(), point.transform().forward()), 0, 1e-5f);
+  frames(4);  // 0.08 s
+  EXPECT_TRUE(flash.activeSelf());
+  frames(2);
+  EXPECT_FALSE(flash.activeSelf()) << "the flash lasts 0.1 s";
 }
 
 TEST_F(Enemies, TheGroundChaserHeadsForItsGoalThenThePlayer) {

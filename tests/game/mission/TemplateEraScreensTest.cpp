@@ -77,7 +77,7 @@ TEST_F(TemplateEra, FailurePopUpScalesInEachTimeItIsShown) {
   }
   fail.showLevelfailedText("Crashed");
   EXPECT_EQ(why.text, "Crashed");
-  fail.call("showLevelfailedText");
+  fail.call("showLevelfailedText", Value(""));
   EXPECT_EQ(why.text, "");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/mission/Level_manager.hpp"
+#include "game/mission/MissionTypes.hpp"
 #include "game/mission/Timer.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -15,6 +16,9 @@ namespace hover::game::test {
 
 class EventsTest : public HoverTest {
  protected:
+  // Registered, so the level manager's delayed calls by name run as in the game.
+  EventsTest() { registerMissionTypes(types); }
+
   void missionWithManager(const std::string& scene) {
     mission(scene);
     GameObject& go = world.create("LevelManager");

@@ -421,26 +421,46 @@ TEST_F(GameManagerTest, RegistersItsMainMenuHandlerOnce) {
 namespace hover::game::test {
 namespace {
 
-struct OpText {
-  const char* args;
-  bool buys;
+// Buttons and scripts buy by name, with the operation's own typed arguments.
+struct BuyCall {
+  const char* name;
+  std::vector<Value> args;
+  const char* error;  // empty: it buys
 };
 
-class BuyByName : public GameManagerTest, public ::testing::WithParamInterface<OpText> {};
+class BuyByName : public GameManagerTest, public ::testing::WithParamInterface<BuyCall> {};
 
-TEST_P(BuyByName, TakesExactlyThreeWholeNumbers) {
+TEST_P(BuyByName, TakesTwoWholeNumbersAndAState) {
   store().setInt("PlayerPref", -1);
   store().setInt("totalCoins", 500);
   GameManager& gm = wake();
-  ASSERT_TRUE(gm.call("RequestToBuyTrain", Value(GetParam().args)));
-  EXPECT_EQ(gm.totalCoins, GetParam().buys ? 400 : 500);
-  EXPECT_EQ(events("error", "GameManager.RequestToBuyTrain"), GetParam().buys ? 0 : 1);
+  const bool buys = std::string(GetParam().error).empty();
+  EXPECT_EQ(gm.call("RequestToBuyTrain", std::span<const Value>(GetParam().args)), buys);
+  EXPECT_EQ(gm.totalCoins, buys ? 400 : 500);
+  if (buys) {
+    EXPECT_EQ(events("error"), 0);
+  } else {
+    ASSERT_EQ(events("error", "GameManager.call on 'GameManager'"), 1);
+    EXPECT_EQ(engine->events().all().back().detail, GetParam().error);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BuyByName,
-                         ::testing::Values(OpText{"100,2,0", true}, OpText{" 100 , 2 , 0 ", true},
-                                           OpText{"100,2", false}, OpText{"100,2,0,1", false},
-                                           OpText{"100,,0", false}, OpText{"abc", false}, OpText{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BuyByName,
+    ::testing::Values(
+        BuyCall{"stateByName", {100, 2, "PLAYER_SELECTION"}, ""}, BuyCall{"stateByNumber", {100, 2, 0}, ""},
+        BuyCall{"wholeFloats", {100.0f, 2.0f, 0}, ""},
+        BuyCall{"tooFew", {100, 2}, "RequestToBuyTrain(int, int, GAME_STATE) takes 3 arguments, got 2"},
+        BuyCall{"tooMany", {100, 2, 0, 1}, "RequestToBuyTrain(int, int, GAME_STATE) takes 3 arguments, got 4"},
+        BuyCall{"oneText", {"100,2,0"}, "RequestToBuyTrain(int, int, GAME_STATE) takes 3 arguments, got 1"},
+        BuyCall{"textForInt", {100, "2", 0},
+                "RequestToBuyTrain(int, int, GAME_STATE): argument 2 must be a whole number from -2147483648 to 2147483647, got the text \"2\""},
+        BuyCall{"fraction", {100.5f, 2, 0},
+                "RequestToBuyTrain(int, int, GAME_STATE): argument 1 must be a whole number from -2147483648 to 2147483647, got 100.5"},
+        BuyCall{"noSuchState", {100, 2, 5},
+                "RequestToBuyTrain(int, int, GAME_STATE): argument 3 must be a GAME_STATE (PLAYER_SELECTION, MAIN_MENU),"
+                " got 5"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hover::game::test

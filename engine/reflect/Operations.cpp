@@ -1,0 +1,139 @@
+#include "engine/reflect/Operations.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Text.hpp"
+#include "engine/host/Engine.hpp"
+#include "engine/reflect/TypeRegistry.hpp"
+
+namespace hover {
+namespace {
+
+std::string paramName(const ParamInfo& p, const TypeRegistry& types) {
+  if (const EnumInfo* e = types.findEnum(p.type)) return e->name;
+  return argKindName(p.kind);
+}
+
+std::string wanted(const ParamInfo& p, const TypeRegistry& types) {
+  if (const EnumInfo* e = types.findEnum(p.type)) {
+    std::vector<std::string> items;
+    for (const auto& [name, value] : e->items) items.push_back(name);
+    return "a " + e->name + " (" + text::join(items, ", ") + ")";
+  }
+  switch (p.kind) {
+    case ArgKind::Text: return "a text";
+    case ArgKind::Int: return "a whole number from -2147483648 to 2147483647";
+    case ArgKind::Float: return "a finite number";
+    case ArgKind::Bool: return "true or false";
+    case ArgKind::Object: return "an object";
+  }
+  return "?";
+}
+
+std::string shown(const Value& v) {
+  if (v.empty()) return "nothing";
+  if (auto* s = v.get<std::string>()) return "the text \"" + *s + "\"";
+  return v.toText();
+}
+
+std::optional<Value> wholeNumber(const Value& v) {
+  if (v.is<int>()) return v;
+  const float* f = v.get<float>();
+  if (!f || !std::isfinite(*f) || std::trunc(*f) != *f) return std::nullopt;
+  // Compared as doubles: INT_MAX itself is not a float.
+  const double d = *f;
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return std::nullopt;
+  return Value(static_cast<int>(d));
+}
+
+std::optional<Value> enumItem(const EnumInfo& e, const Value& v) {
+  if (auto* name = v.get<std::string>()) {
+    if (auto n = e.valueOf(*name)) return Value(*n);
+    return std::nullopt;
+  }
+  const std::optional<Value> n = wholeNumber(v);
+  if (n && !e.nameOf(*n->get<int>()).empty()) return n;
+  return std::nullopt;
+}
+
+std::optional<Value> fitted(const ParamInfo& p, const Value& v, const TypeRegistry& types) {
+  switch (p.kind) {
+    case ArgKind::Int:
+      if (const EnumInfo* e = types.findEnum(p.type)) return enumItem(*e, v);
+      return wholeNumber(v);
+    case ArgKind::Float:
+      if (auto* i = v.get<int>()) return Value(static_cast<float>(*i));
+      if (auto* f = v.get<float>(); f && std::isfinite(*f)) return v;
+      return std::nullopt;
+    case ArgKind::Bool:
+      if (v.is<bool>()) return v;
+      return std::nullopt;
+    case ArgKind::Text:
+      if (v.is<std::string>()) return v;
+      return std::nullopt;
+    case ArgKind::Object:
+      if (v.is<Ref<GameObject>>() || v.is<Ref<Component>>()) return v;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string counted(std::size_t n) {
+  if (n == 0) return "no arguments";
+  return n == 1 ? "1 argument" : std::to_string(n) + " arguments";
+}
+
+}  // namespace
+
+std::string signatureOf(const OpInfo& op, const TypeRegistry& types) {
+  std::vector<std::string> params;
+  for (const ParamInfo& p : op.params) params.push_back(paramName(p, types));
+  return op.name + "(" + text::join(params, ", ") + ")";
+}
+
+std::string noSuchOperation(const TypeInfo* type, std::string_view typeName, std::string_view name) {
+  std::string out = fmt::format("no operation '{}' on {}", name, typeName);
+  if (!type) return out + " (a type that is not registered has none)";
+  const std::string near = text::nearMiss(name, type->opNames());
+  return near.empty() ? out : out + " (did you mean '" + near + "'?)";
+}
+
+std::string fitArguments(const OpInfo& op, std::vector<Value>& args, const TypeRegistry& types) {
+  if (args.size() != op.params.size())
+    return fmt::format("{} takes {}, got {}", signatureOf(op, types), counted(op.params.size()), args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::optional<Value> v = fitted(op.params[i], args[i], types);
+    if (!v)
+      return fmt::format("{}: argument {} must be {}, got {}", signatureOf(op, types), i + 1,
+                         wanted(op.params[i], types), shown(args[i]));
+    args[i] = std::move(*v);
+  }
+  return {};
+}
+
+void reportOperationError(const Component& c, std::string_view how, std::string_view what) {
+  c.engine().reportError(fmt::format("{}.{} on '{}'", c.typeName(), how, c.gameObject().path()), what);
+}
+
+const OpInfo* knownOperation(const Component& c, std::string_view how, std::string_view name) {
+  const TypeInfo* type = c.typeInfo();
+  if (const OpInfo* op = type ? type->op(name) : nullptr) return op;
+  reportOperationError(c, how, noSuchOperation(type, c.typeName(), name));
+  return nullptr;
+}
+
+const OpInfo* checkedOperation(const Component& c, std::string_view how, std::string_view name,
+                               std::vector<Value>& args) {
+  const OpInfo* op = knownOperation(c, how, name);
+  if (!op) return nullptr;
+  const std::string wrong = fitArguments(*op, args, c.engine().types());
+  if (wrong.empty()) return op;
+  reportOperationError(c, how, wrong);
+  return nullptr;
+}
+
+}  // namespace hover
