@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/app/Script.hpp"
+#include "engine/app/ScriptTouches.hpp"
 #include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
 #include "engine/core/Numbers.hpp"
@@ -244,7 +245,10 @@ class Session {
   }
 
   Button& button(std::size_t i) {
-    Resolved r = target(i);
+    const TargetSpec s = targetAt(i);
+    if (!s.field.empty()) throw LineError(fmt::format("'{}' names a field; {} takes a button", s.text, word(0)));
+    Resolved r = resolveTarget(engine(), s);
+    if (!r) throw LineError(r.error);
     Button* b = r.component ? dynamic_cast<Button*>(r.component) : r.object->getComponent<Button>().get();
     if (!b) throw LineError(fmt::format("no Button on '{}'", r.object->path()));
     if (!r.object->activeInHierarchy()) throw LineError(fmt::format("button '{}' is not active", r.object->path()));
@@ -252,17 +256,56 @@ class Session {
     if (!b->interactable) throw LineError(fmt::format("button '{}' is not interactable", r.object->path()));
     return *b;
   }
+  // Where the script's finger goes down on a button; see ScriptTouches.hpp.
+  Vec2 aim(Button& b) {
+    for (const Touch& t : engine().system<Input>().touches())
+      if (t.fingerId == kScriptFinger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+        throw LineError(fmt::format("finger {} is down: end its touch first", kScriptFinger));
+    if (pressed_) throw LineError(fmt::format("button '{}' is still pressed: release it first", pressed_->gameObject().path()));
+    std::string problem;
+    const auto at = touchPoint(engine(), b, problem);
+    if (!at) throw LineError(problem);
+    return *at;
+  }
+  // One frame with the finger's next touch phase.
+  void finger(TouchPhase phase, Vec2 at) {
+    engine().system<Input>().queueTouch(phase, at, kScriptFinger);
+    step(1);
+  }
+  static void mustHaveFired(const FiredCount& fired, const std::string& path, const char* what) {
+    if (fired.count() == 0) throw LineError(fmt::format("button '{}' was touched but did not {}", path, what));
+  }
+
   void click() {
     needWords(2, "click PATH");
-    button(1).click();
+    Button& b = button(1);
+    const std::string path = b.gameObject().path();
+    const Vec2 at = aim(b);
+    FiredCount clicks(b, b.clicked);
+    finger(TouchPhase::Began, at);
+    finger(TouchPhase::Ended, at);
+    mustHaveFired(clicks, path, "click");
   }
   void press() {
     needWords(2, "press PATH");
-    button(1).press();
+    Button& b = button(1);
+    const Vec2 at = aim(b);
+    FiredCount presses(b, b.pressed);
+    finger(TouchPhase::Began, at);
+    mustHaveFired(presses, b.gameObject().path(), "press");
+    pressed_ = Ref<Button>(&b);
+    pressedAt_ = at;
   }
+  // The finger lifts where it went down; over the button that is also a click.
   void release() {
     needWords(2, "release PATH");
-    button(1).release();
+    Button& b = button(1);
+    const std::string path = b.gameObject().path();
+    if (pressed_.get() != &b) throw LineError(fmt::format("button '{}' is not pressed: press it first", path));
+    pressed_ = {};
+    FiredCount releases(b, b.released);
+    finger(TouchPhase::Ended, pressedAt_);
+    mustHaveFired(releases, path, "release");
   }
 
   void touch() {
@@ -508,6 +551,8 @@ class Session {
   Host host_;
   const ScriptLine* line_ = nullptr;
   std::size_t eventsFrom_ = 0;
+  Ref<Button> pressed_;  // held down by `press` until `release`
+  Vec2 pressedAt_{0};
 };
 
 }  // namespace

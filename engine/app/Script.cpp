@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace hover {
 
@@ -58,31 +60,38 @@ ScriptLine tokenize(const std::string& text, int number, std::string& error) {
   return line;
 }
 
-Script readScript(const std::filesystem::path& path, std::vector<std::string>& errors) {
+Script parseScript(std::string_view text, const std::string& file, std::vector<std::string>& errors) {
   Script script;
-  script.file = path.string();
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    errors.push_back(fmt::format("{}: is a folder; give the scripts in it ({}/*.scn)", script.file, script.file));
-    return script;
-  }
-  std::ifstream in(path);
-  if (!in) {
-    errors.push_back(fmt::format("{}: cannot read the file", script.file));
-    return script;
-  }
-  std::string text;
+  script.file = file;
   int number = 0;
-  while (std::getline(in, text)) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
     ++number;
     std::string error;
-    ScriptLine line = tokenize(text, number, error);
-    if (!error.empty()) errors.push_back(fmt::format("{}:{}: {}", script.file, number, error));
+    ScriptLine line = tokenize(std::string(text.substr(at, end - at)), number, error);
+    if (!error.empty()) errors.push_back(fmt::format("{}:{}: {}", file, number, error));
     if (!line.words.empty()) script.lines.push_back(std::move(line));
+    at = end + 1;
   }
-  if (in.bad()) errors.push_back(fmt::format("{}: cannot read the file", script.file));
-  if (script.lines.empty() && errors.empty()) errors.push_back(fmt::format("{}: no commands in the script", script.file));
+  if (script.lines.empty() && errors.empty()) errors.push_back(fmt::format("{}: no commands in the script", file));
   return script;
+}
+
+Script readScript(const std::filesystem::path& path, std::vector<std::string>& errors) {
+  const std::string file = path.string();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errors.push_back(fmt::format("{}: is a folder; give the scripts in it ({}/*.scn)", file, file));
+    return Script{file, {}};
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();  // an empty file inserts nothing: not an error here
+  if (!in || in.bad()) {
+    errors.push_back(fmt::format("{}: cannot read the file", file));
+    return Script{file, {}};
+  }
+  return parseScript(text.str(), file, errors);
 }
 
 }  // namespace hover

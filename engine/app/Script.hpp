@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hover {
@@ -24,7 +25,10 @@ struct Script {
 
 // Splits one line; an unclosed quote is reported through `error`.
 ScriptLine tokenize(const std::string& text, int number, std::string& error);
-// Reads a file; a line that cannot be split is kept with the error in `errors`.
+// Splits a script's text; `file` names it in messages. A line that cannot be
+// split, and a script with no command, are reported in `errors`.
+Script parseScript(std::string_view text, const std::string& file, std::vector<std::string>& errors);
+// Reads a file (not a folder) and parses it.
 Script readScript(const std::filesystem::path& path, std::vector<std::string>& errors);
 
 }  // namespace hover

@@ -21,6 +21,9 @@ class PointerDispatcher {
   PointerDispatcher(World& world, Raycast raycast) : world_(world), raycast_(std::move(raycast)) {}
 
   void process(const Touch& touch);
+  // The object a finger going down on `hit` presses: `hit` or its nearest
+  // parent with a live press handler; null when none.
+  static GameObject* pressTarget(GameObject* hit) { return handlerObject(hit, Kind::Down); }
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 

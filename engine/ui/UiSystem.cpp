@@ -31,6 +31,11 @@ void UiSystem::beginFrame() {
 
 Graphic* UiSystem::raycast(Vec2 screen) const { return topmostGraphic(drawOrder(canvases_), screen); }
 
+UiSystem::Hit UiSystem::hitAt(Vec2 screen) const {
+  Graphic* g = raycast(screen);
+  return {g, PointerDispatcher::pressTarget(g ? &g->gameObject() : nullptr)};
+}
+
 std::vector<Canvas*> UiSystem::canvases() const { return drawOrder(canvases_); }
 
 void UiSystem::addCanvas(Canvas& canvas) {
