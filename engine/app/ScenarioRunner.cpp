@@ -258,10 +258,10 @@ class Session {
   }
   // Where the script's finger goes down on a button; see ScriptTouches.hpp.
   Vec2 aim(Button& b) {
+    if (pressed_) throw LineError(fmt::format("button '{}' is still pressed: release it first", pressed_->gameObject().path()));
     for (const Touch& t : engine().system<Input>().touches())
       if (t.fingerId == kScriptFinger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
         throw LineError(fmt::format("finger {} is down: end its touch first", kScriptFinger));
-    if (pressed_) throw LineError(fmt::format("button '{}' is still pressed: release it first", pressed_->gameObject().path()));
     std::string problem;
     const auto at = touchPoint(engine(), b, problem);
     if (!at) throw LineError(problem);

@@ -161,6 +161,46 @@ TEST_F(Runner, CallPassesOneWordPerArgument) {
   EXPECT_EQ(totals.passed, 1) << out;
 }
 
+// Clicks go through hit testing: what a player's finger at the button's centre
+// would reach decides, and the line names what took the touch instead.
+TEST_F(Runner, ClicksReachOnlyButtonsAPlayerCouldTouch) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"click Base/Asleep", "button 'Base/Asleep' is not active"},
+      {"click Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'"},
+      {"click Base/Underneath", "a touch at (1040, 160) lands on 'Top/Panel' (Image, which blocks it), not on button 'Base/Underneath'"},
+      {"click Base/Shrunk", "button 'Base/Shrunk' is scaled to nothing (it covers no part of the screen)"},
+      {"click Base/Away", "button 'Base/Away' is off screen: its centre (1281, 560) is outside the 1280 x 720 screen"},
+      {"press Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'"},
+      {"release Base/Open", "button 'Base/Open' is not pressed: press it first"},
+      {"click Base/Open.position", "'Base/Open.position' names a field; click takes a button"},
+  };
+  for (const auto& c : cases) {
+    RunTotals totals;
+    const std::string out = run(std::string("boot Clicks\n") + c.line + "\nexpect no event sound\n", &totals);
+    EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
+    EXPECT_EQ(totals.failed, 1) << c.line;
+    EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
+  }
+  // One finger: a button held down, or a touch not ended, keeps it busy.
+  const std::string held = run("boot Clicks\npress Base/Open\nclick Base/Edge\n");
+  EXPECT_NE(held.find("case.scn:3: button 'Base/Open' is still pressed: release it first"), std::string::npos) << held;
+  const std::string touching = run("boot Clicks\ntouch begin 10 10\nframes 1\nclick Base/Open\n");
+  EXPECT_NE(touching.find("case.scn:4: finger 0 is down: end its touch first"), std::string::npos) << touching;
+}
+
+// Activating the button's object again is all it takes: the failure above is
+// the button's state, not the script's aim.
+TEST_F(Runner, AButtonMadeActiveCanBeClicked) {
+  RunTotals totals;
+  run("boot Clicks\nset Base/Asleep.active true\nclick Base/Asleep\nexpect event sound beep count 1\n", &totals);
+  EXPECT_EQ(totals.failed, 0);
+  EXPECT_EQ(totals.passed, 1);
+}
+
 TEST_F(Runner, UnclosedQuoteIsReportedWithItsLine) {
   RunTotals totals;
   const std::string out = run("boot Start\nexpect text Canvas/Label \"Hello\n", &totals);
