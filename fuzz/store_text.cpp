@@ -1,10 +1,12 @@
 // Stored values as the game reads them back: each input line "KEY int|float|text
-// VALUE" is put into an in-memory store, the hovercraft ownership list is read
+// VALUE" is read as `hover store set` reads it and put into an in-memory store, the hovercraft ownership list is read
 // from "TRAINS", and a game manager wakes on that store and runs a few frames.
 #include <cstdlib>
+#include <variant>
 #include <memory>
 
 #include "engine/core/Text.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/object/World.hpp"
 #include "engine/scene/SceneLoader.hpp"
@@ -17,21 +19,26 @@ namespace {
 
 using namespace hover;
 
+// A value the tools accept reads back from its shown text as the same type
+// (ints exactly): what `store show` prints can be written again.
+void checkShownText(std::string_view type, const StoreValue& value) {
+  std::string error;
+  const auto again = parseStoreValue(type, toText(value), error);
+  if (!again || again->index() != value.index()) std::abort();
+  if (std::holds_alternative<int>(value) && *again != value) std::abort();
+}
+
 void putLine(SettingsStore& store, std::string_view line) {
   const std::size_t a = line.find(' ');
   const std::size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
   if (b == std::string_view::npos) return;
-  const std::string key(line.substr(0, a));
+  const std::string_view key = line.substr(0, a);
   const std::string_view type = line.substr(a + 1, b - a - 1);
-  const std::string value(line.substr(b + 1));
-  if (type == "int") {
-    store.setInt(key, text::parseInt(value));
-  } else if (type == "float") {
-    store.setFloat(key, std::strtof(value.c_str(), nullptr));
-  } else if (type == "text") {
-    store.setString(key, value);
-  }
-  toText(StoreValue(value));
+  std::string error;
+  const auto value = parseStoreValue(type, line.substr(b + 1), error);
+  if (!value || !storeKeyProblem(key).empty()) return;
+  checkShownText(type, *value);
+  setValue(store, key, *value);
 }
 
 void checkOwnershipList(std::string_view text) {
