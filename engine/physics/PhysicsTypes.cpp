@@ -11,7 +11,7 @@
 namespace hover {
 
 void Rigidbody::describe(Type<Rigidbody>& t) {
-  t.property("mass", &Rigidbody::mass, &Rigidbody::setMass);
+  t.property("mass", &Rigidbody::mass, &Rigidbody::setMass, above(0));  // 0 would make it static
   t.property("drag", &Rigidbody::drag, &Rigidbody::setDrag);
   t.property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag);
   t.property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity);
@@ -41,18 +41,18 @@ void Collider::describe(Type<Collider>& t) {
 
 void BoxCollider::describe(Type<BoxCollider>& t) {
   t.base<Collider>();
-  t.property("size", &BoxCollider::size, &BoxCollider::setSize);
+  t.property("size", &BoxCollider::size, &BoxCollider::setSize, atLeast(0));
 }
 
 void SphereCollider::describe(Type<SphereCollider>& t) {
   t.base<Collider>();
-  t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
+  t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius, atLeast(0));
 }
 
 void CapsuleCollider::describe(Type<CapsuleCollider>& t) {
   t.base<Collider>();
-  t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
-  t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
+  t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius, atLeast(0));
+  t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight, atLeast(0));
   t.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
 }
 

@@ -4,7 +4,7 @@
 // registration file per module), as it brings in the JSON library.
 //
 //   void Timer::describe(Type<Timer>& t) {
-//     t.field("gameTimer", &Timer::gameTimer);
+//     t.field("gameTimer", &Timer::gameTimer, between(0, 86400));
 //     t.required("timer_Text", &Timer::timer_Text);
 //     t.op("OnTragetButton_Click", &Target_click::OnTragetButton_Click);
 //     t.routine("showPlayerHitEffect", &HoverOperation::showPlayerHitEffect);
@@ -12,6 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -22,6 +26,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/reflect/Binding.hpp"
 #include "engine/reflect/FieldReader.hpp"
+#include "engine/reflect/Limits.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/time/Routine.hpp"
 
@@ -43,16 +48,43 @@ inline std::string jsonKind(const nlohmann::json& j) {
   if (j.is_array()) return "a list";
   return "an object";
 }
+// A JSON number as an int: whole, and within the 32-bit range.
+inline int wholeNumber(const nlohmann::json& j, FieldReader& r) {
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (!j.is_number()) r.fail("expected a whole number, got " + jsonKind(j));
+  const bool fits = j.is_number_unsigned()  ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                    : j.is_number_integer() ? j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi
+                                            : std::trunc(j.get<double>()) == j.get<double>() &&
+                                                  j.get<double>() >= lo && j.get<double>() <= hi;
+  if (!fits) r.fail("expected a whole number from -2147483648 to 2147483647, got " + j.dump());
+  return j.is_number_float() ? static_cast<int>(j.get<double>()) : static_cast<int>(j.get<std::int64_t>());
+}
+// A JSON number as a float: finite and within the float range.
+inline float floatNumber(const nlohmann::json& j, FieldReader& r) {
+  if (!j.is_number()) r.fail("expected a number, got " + jsonKind(j));
+  const double v = j.get<double>();
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+    r.fail("expected a number within +-3.4e38 (the range of a float), got " + j.dump());
+  return static_cast<float>(v);
+}
 template <int N>
 void readFloats(const nlohmann::json& j, float* out, FieldReader& r) {
   if (!j.is_array() || j.size() != N)
     r.fail("expected a list of " + std::to_string(N) + " numbers, got " + jsonKind(j));
   for (int i = 0; i < N; ++i) {
-    if (!j[static_cast<std::size_t>(i)].is_number()) {
+    FieldScope s(r, std::to_string(i));
+    out[i] = floatNumber(j[static_cast<std::size_t>(i)], r);
+  }
+}
+// Refuses a number (or a number of a list) that `limits` do not allow.
+inline void checkLimits(const nlohmann::json& j, const Limits& limits, FieldReader& r) {
+  if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i) {
       FieldScope s(r, std::to_string(i));
-      r.fail("expected a number, got " + jsonKind(j[static_cast<std::size_t>(i)]));
+      checkLimits(j[i], limits, r);
     }
-    out[i] = j[static_cast<std::size_t>(i)].get<float>();
+  } else if (j.is_number() && !limits.allows(j.get<double>())) {
+    r.fail("expected a value " + limits.text() + ", got " + j.dump());
   }
 }
 }  // namespace detail
@@ -68,27 +100,14 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<int> {
-  static void read(const nlohmann::json& j, int& out, FieldReader& r) {
-    if (j.is_number_integer()) {
-      const auto v = j.get<long long>();
-      if (v < INT32_MIN || v > INT32_MAX) r.fail("number out of the 32-bit range");
-      out = static_cast<int>(v);
-      return;
-    }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      out = static_cast<int>(j.get<double>());
-      return;
-    }
-    r.fail("expected a whole number, got " + detail::jsonKind(j));
-  }
+  static void read(const nlohmann::json& j, int& out, FieldReader& r) { out = detail::wholeNumber(j, r); }
   static Value toValue(int v) { return v; }
 };
 
 template <>
 struct FieldCodec<float> {
   static void read(const nlohmann::json& j, float& out, FieldReader& r) {
-    if (!j.is_number()) r.fail("expected a number, got " + detail::jsonKind(j));
-    out = j.get<float>();
+    out = detail::floatNumber(j, r);
   }
   static Value toValue(float v) { return v; }
 };
@@ -134,7 +153,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void read(const nlohmann::json& j, E& out, FieldReader& r) {
     const EnumInfo* info = r.types().findEnum(typeid(E));
     if (j.is_number_integer()) {
-      const int v = j.get<int>();
+      const int v = detail::wholeNumber(j, r);
       if (info && info->nameOf(v).empty()) r.fail("no " + info->name + " numbered " + std::to_string(v));
       out = static_cast<E>(v);
       return;
@@ -292,29 +311,31 @@ class Type {
     return *this;
   }
 
+  // `limits`: the numbers the field allows (see Limits.hpp).
   template <class F>
-  Type& field(std::string name, F T::*member) {
-    return add(std::move(name), member, false);
+  Type& field(std::string name, F T::*member, std::optional<Limits> limits = std::nullopt) {
+    return add(std::move(name), member, false, limits);
   }
   // A field a scene must set: loading fails when it is left out.
   template <class F>
   Type& required(std::string name, F T::*member) {
-    return add(std::move(name), member, true);
+    return add(std::move(name), member, true, std::nullopt);
   }
 
   // A value behind a getter and a setter (both member functions).
   template <class G, class S>
-  Type& property(std::string name, G (T::*getter)() const, void (T::*setter)(S)) {
+  Type& property(std::string name, G (T::*getter)() const, void (T::*setter)(S),
+                 std::optional<Limits> limits = std::nullopt) {
     using F = std::remove_cvref_t<S>;
     // References resolve after the read returns, so they must land in a field.
     static_assert(!detail::isRef<F>, "a property cannot hold a reference; make it a field");
     FieldInfo f;
     f.name = std::move(name);
-    f.read = [getter, setter](Component& c, const nlohmann::json& j, FieldReader& r) {
+    f.read = [setter, limits](Component& c, const nlohmann::json& j, FieldReader& r) {
       F v{};
       FieldCodec<F>::read(j, v, r);
+      if (limits) detail::checkLimits(j, *limits, r);
       (static_cast<T&>(c).*setter)(v);
-      (void)getter;
     };
     f.get = [getter](const Component& c) { return FieldCodec<F>::toValue((static_cast<const T&>(c).*getter)()); };
     info_.fields.push_back(std::move(f));
@@ -348,13 +369,22 @@ class Type {
 
  private:
   template <class F>
-  Type& add(std::string name, F T::*member, bool required) {
+  Type& add(std::string name, F T::*member, bool required, std::optional<Limits> limits) {
     FieldInfo f;
     f.name = std::move(name);
     f.required = required;
-    f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
-      FieldCodec<F>::read(j, static_cast<T&>(c).*member, r);
-    };
+    if (limits) {
+      f.read = [member, limits](Component& c, const nlohmann::json& j, FieldReader& r) {
+        F v{};
+        FieldCodec<F>::read(j, v, r);
+        detail::checkLimits(j, *limits, r);  // before the field changes: a refused value is not kept
+        static_cast<T&>(c).*member = v;
+      };
+    } else {
+      f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
+        FieldCodec<F>::read(j, static_cast<T&>(c).*member, r);
+      };
+    }
     f.get = [member](const Component& c) { return FieldCodec<F>::toValue(static_cast<const T&>(c).*member); };
     info_.fields.push_back(std::move(f));
     return *this;

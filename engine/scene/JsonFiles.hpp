@@ -17,7 +17,7 @@ namespace hover::jsonfiles {
 std::string label(const std::filesystem::path& assets, std::string_view relative);
 
 // The parsed document, or null with `error` set to "LABEL: line L, column C: what"
-// for bad JSON and "LABEL: cannot read the file" when it cannot be opened.
+// for bad JSON (see parseJson) and "LABEL: cannot read the file" when it cannot be opened.
 std::shared_ptr<const nlohmann::json> read(const std::filesystem::path& file, const std::string& label,
                                            std::string& error);
 std::shared_ptr<const nlohmann::json> parse(std::string_view text, const std::string& label, std::string& error);

@@ -74,6 +74,10 @@ GameObject* SceneLoader::buildObject(const Layer& at, Transform* parent) {
     error("an object is written as {\"name\": ...}, got " + jsonfiles::kindOf(*at.object));
     return nullptr;
   }
+  if (objectDepth_ >= kMaxObjectDepth) {
+    error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels (the most an object tree may have)");
+    return nullptr;
+  }
   const std::size_t depth = templateStack_.size();
   std::vector<Layer> layers;
   std::string templateName;
@@ -112,6 +116,11 @@ bool SceneLoader::expandTemplate(const std::string& name, const std::string& not
     error("template cycle: " + text::join(cycle, " -> "));
     return false;
   }
+  if (templateStack_.size() >= kMaxTemplateNesting) {
+    error("templates nested deeper than " + std::to_string(kMaxTemplateNesting) + " (" + templateStack_.front() +
+          " -> ... -> " + name + "); at most " + std::to_string(kMaxTemplateNesting) + " may be inside each other");
+    return false;
+  }
   const TemplateLibrary::Entry& entry = templates_.find(name);
   if (entry.missing) {
     error("no template '" + name + "'" + jsonfiles::didYouMean(name, templates_.names()));
@@ -145,7 +154,12 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
   std::string given = name;
   for (const Layer& l : layers) {
     checkKeys(l);
-    readKey(l, "name", given);  // checked even when a copy's name replaces it
+    if (readKey(l, "name", given)) checkName(l, given);  // checked even when a copy's name replaces it
+  }
+  if (++objectsMade_ > kMaxObjects) {
+    if (objectsMade_ == kMaxObjects + 1)
+      error("more than " + std::to_string(kMaxObjects) + " objects in one build (the most a scene or copy may make)");
+    return nullptr;
   }
   GameObject& go = engine_.world().create(forcedName ? std::move(name) : std::move(given));
   if (parent) go.transform().setParent(parent, false);
@@ -165,6 +179,14 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
   buildChildren(layers, go);
   instanceRoot_ = outer;
   return &go;
+}
+
+// A name is one step of an object path.
+void SceneLoader::checkName(const Layer& layer, const std::string& name) {
+  if (!name.empty() && name.find('/') == std::string::npos) return;
+  at(layer);
+  FieldScope s(*this, "name");
+  error("an object name is a non-empty text without '/', got '" + name + "'");
 }
 
 void SceneLoader::checkKeys(const Layer& layer) {
@@ -239,8 +261,10 @@ void SceneLoader::buildChildren(const std::vector<Layer>& layers, GameObject& go
       error("expected a list, got " + jsonfiles::kindOf(*children));
       continue;
     }
+    ++objectDepth_;
     for (std::size_t i = 0; i < children->size(); ++i)
       buildObject(Layer{&(*children)[i], l.source, l.pointer + "/children/" + std::to_string(i)}, &go.transform());
+    --objectDepth_;
   }
 }
 
@@ -274,6 +298,10 @@ void SceneLoader::buildComponents(const std::vector<Layer>& layers, GameObject& 
       }
       const std::string& name = type->get_ref<const std::string&>();
       const auto nth = std::count(typesHere.begin(), typesHere.end(), name);
+      if (nth > 0 && name == "Transform") {
+        error("Transform is listed twice; an object has one Transform");
+        continue;
+      }
       typesHere.push_back(name);
       Entry* into = nullptr;
       std::ptrdiff_t seen = 0;

@@ -51,6 +51,8 @@ void SceneLoader::begin(Transform* parent) {
   held_.clear();
   templateStack_.clear();
   instanceRoot_ = nullptr;
+  objectDepth_ = 0;
+  objectsMade_ = 0;
   buildParent_ = parent;
   at(nullptr, {});
   engine_.world().beginBatch();

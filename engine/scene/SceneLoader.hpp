@@ -75,6 +75,11 @@ class SceneLoader final : public FieldReader {
     Standalone,  // nowhere: a template checked alone; paths outside it are the scenes' concern
   };
 
+  // Limits that keep a file from making the loader recurse, or allocate, without bound.
+  static constexpr std::size_t kMaxObjectDepth = 64;      // levels of children
+  static constexpr std::size_t kMaxTemplateNesting = 32;  // templates inside each other
+  static constexpr std::size_t kMaxObjects = 100000;      // objects one build makes
+
   explicit SceneLoader(Engine& engine, Lookup lookup = Lookup::Additive);
   ~SceneLoader() override;  // discards a build not committed
   SceneLoader(const SceneLoader&) = delete;
@@ -145,6 +150,7 @@ class SceneLoader final : public FieldReader {
   bool expandTemplate(const std::string& name, const std::string& note, std::vector<Layer>& layers);
   GameObject* makeObject(const std::vector<Layer>& layers, Transform* parent, std::string name, bool forcedName,
                          bool instance);
+  void checkName(const Layer& layer, const std::string& name);
   void checkKeys(const Layer& layer);
   void setLook(const std::vector<Layer>& layers, GameObject& go, bool& active);
   void readTransform(const Layer& layer, Transform& t);
@@ -181,6 +187,8 @@ class SceneLoader final : public FieldReader {
   std::vector<PendingRef> pending_;
   std::vector<std::string> templateStack_;
   GameObject* instanceRoot_ = nullptr;
+  std::size_t objectDepth_ = 0;  // of the object being built, below its root
+  std::size_t objectsMade_ = 0;
 
   // The current place: source and JSON pointer, with a mark per entered segment.
   const Source* source_ = nullptr;

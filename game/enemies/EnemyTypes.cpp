@@ -9,6 +9,7 @@
 #include "game/enemies/EnemyVisit.hpp"
 #include "game/enemies/FishPointsScript.hpp"
 #include "game/enemies/NavMovToDes.hpp"
+#include "game/mission/Timer.hpp"
 
 namespace hover::game {
 void AIEnemy::describe(Type<AIEnemy>& t) {
@@ -51,7 +52,7 @@ void BangCountdown::describe(Type<BangCountdown>& t) {
   t.field("delay", &BangCountdown::delay);
   t.field("ForceRadius", &BangCountdown::ForceRadius);
   t.field("ExploForce", &BangCountdown::ExploForce);
-  t.field("gameTimer", &BangCountdown::gameTimer);
+  t.field("gameTimer", &BangCountdown::gameTimer, between(0, Timer::kMaxSeconds));
   t.field("CountDown", &BangCountdown::CountDown);
   t.field("Exploded", &BangCountdown::Exploded);
   t.field("TimerStopL7", &BangCountdown::TimerStopL7);

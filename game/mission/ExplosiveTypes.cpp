@@ -8,13 +8,14 @@
 #include "game/mission/Grenade.hpp"
 #include "game/mission/PlantMines.hpp"
 #include "game/mission/removemarker.hpp"
+#include "game/mission/Timer.hpp"
 
 namespace hover::game {
 
 void TimedBomb::describe(Type<TimedBomb>& t) {
   t.field("delay", &TimedBomb::delay);
   t.field("CountDown", &TimedBomb::CountDown);
-  t.field("gameTimer", &TimedBomb::gameTimer);
+  t.field("gameTimer", &TimedBomb::gameTimer, between(0, Timer::kMaxSeconds));
   t.field("ForceRadius", &TimedBomb::ForceRadius);
   t.field("ExploForce", &TimedBomb::ExploForce);
   t.field("Exploded", &TimedBomb::Exploded);

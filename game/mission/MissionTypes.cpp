@@ -148,7 +148,7 @@ void Level_Management::describe(Type<Level_Management>& t) {
 }
 
 void Timer::describe(Type<Timer>& t) {
-  t.field("gameTimer", &Timer::gameTimer);
+  t.field("gameTimer", &Timer::gameTimer, between(0, Timer::kMaxSeconds));
   t.field("min", &Timer::min);
   t.field("sec", &Timer::sec);
   t.field("TimerStop", &Timer::TimerStop);

@@ -39,6 +39,9 @@ class Timer : public Component {
   // "{0:00}:{1:00}": 95.4 seconds left reads "01:35".
   static std::string clockText(Clock clock);
 
+  // The most a clock may start with (a day), so its minutes and seconds stay small whole numbers.
+  static constexpr double kMaxSeconds = 86400;
+
   float gameTimer = 20;  // seconds left
   int min = 0;
   int sec = 0;

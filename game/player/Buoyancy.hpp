@@ -44,6 +44,10 @@ class Buoyancy : public Component {
   float ypos = 0;
   float CenterOfMassOffset = -1;
   float dampCoeff = 0.1f;
+  // Bounds of the sample grid (SlicesX × SlicesZ points) and of each point's ring of past values.
+  static constexpr double kMaxSlices = 64;
+  static constexpr double kMaxInterpolation = 64;
+
   int SlicesX = 2;
   int SlicesZ = 2;
   int interpolation = 3;

@@ -57,9 +57,9 @@ void Buoyancy::describe(Type<Buoyancy>& t) {
   t.field("ypos", &Buoyancy::ypos);
   t.field("CenterOfMassOffset", &Buoyancy::CenterOfMassOffset);
   t.field("dampCoeff", &Buoyancy::dampCoeff);
-  t.field("SlicesX", &Buoyancy::SlicesX);
-  t.field("SlicesZ", &Buoyancy::SlicesZ);
-  t.field("interpolation", &Buoyancy::interpolation);
+  t.field("SlicesX", &Buoyancy::SlicesX, between(1, Buoyancy::kMaxSlices));
+  t.field("SlicesZ", &Buoyancy::SlicesZ, between(1, Buoyancy::kMaxSlices));
+  t.field("interpolation", &Buoyancy::interpolation, between(0, Buoyancy::kMaxInterpolation));
   t.field("ChoppynessAffectsPosition", &Buoyancy::ChoppynessAffectsPosition);
   t.field("ChoppynessFactor", &Buoyancy::ChoppynessFactor);
   t.field("WindAffectsPosition", &Buoyancy::WindAffectsPosition);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "UiTestSupport.hpp"
@@ -59,8 +60,12 @@ TEST_F(UiTypesTest, FillAmountStaysWithinZeroAndOne) {
   auto& img = *image("Bar", screen, kCentre).getComponent<Image>();
   for (const Case& c : cases) {
     img.setFillAmount(0.5f);
-    fields.read(img, {{"fillAmount", c.set}});
-    EXPECT_EQ(img.fillAmount(), c.expected) << "from a file: " << c.set;
+    if (std::isnan(c.set)) {
+      EXPECT_ANY_THROW(fields.read(img, {{"fillAmount", c.set}})) << "a file's number is finite";
+    } else {
+      fields.read(img, {{"fillAmount", c.set}});
+      EXPECT_EQ(img.fillAmount(), c.expected) << "from a file: " << c.set;
+    }
     img.setFillAmount(c.set);
     EXPECT_EQ(img.fillAmount(), c.expected) << "from code: " << c.set;
   }
