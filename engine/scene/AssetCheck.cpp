@@ -19,6 +19,7 @@ void checkScenes(Engine& engine, const BuildList& list, std::vector<std::string>
   const std::string buildFile = jsonfiles::label(engine.assets(), "build.json");
   for (std::size_t i = 0; i < list.scenes.size(); ++i) {
     const std::string& name = list.scenes[i];
+    if (!jsonfiles::plainName(name)) continue;  // the build list's own error
     std::error_code ec;
     if (!std::filesystem::is_regular_file(engine.assets() / "scenes" / (name + ".json"), ec)) {
       out.push_back(buildFile + ": /scenes/" + std::to_string(i) + ": no scene file '" +

@@ -23,7 +23,11 @@ void readScenes(const nlohmann::json& list, const std::string& file, BuildList& 
       continue;
     }
     const std::string& name = list[i].get_ref<const std::string&>();
-    if (out.indexOf(name) >= 0) out.errors.push_back(at + "'" + name + "' is listed twice");
+    if (!jsonfiles::plainName(name))
+      out.errors.push_back(at + "'" + name + "' is not a scene name: a file name of scenes/, without '/' or '\\'" +
+                           " and not starting with '.'");
+    else if (out.indexOf(name) >= 0)
+      out.errors.push_back(at + "'" + name + "' is listed twice");
     out.scenes.push_back(name);  // kept: indexes stay the places the file shows
   }
 }
@@ -70,6 +74,8 @@ BuildList BuildList::read(const std::filesystem::path& assets) {
                            jsonfiles::didYouMean(key, {"scenes", "layers"}));
   }
   if (!doc->contains("scenes")) out.errors.push_back(file + ": a build list needs \"scenes\": [...]");
+  else if (out.scenes.empty() && (*doc)["scenes"].is_array())
+    out.errors.push_back(file + ": /scenes: the list is empty; the game needs at least one scene to start in");
   return out;
 }
 

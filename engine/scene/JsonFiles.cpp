@@ -40,6 +40,10 @@ std::shared_ptr<const nlohmann::json> parse(std::string_view text, const std::st
   return std::make_shared<const nlohmann::json>(std::move(*doc));
 }
 
+bool plainName(std::string_view name) {
+  return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::string escape(std::string_view segment) {
   std::string out;
   out.reserve(segment.size());

@@ -22,6 +22,10 @@ std::shared_ptr<const nlohmann::json> read(const std::filesystem::path& file, co
                                            std::string& error);
 std::shared_ptr<const nlohmann::json> parse(std::string_view text, const std::string& label, std::string& error);
 
+// A scene or template is named by its file name alone: no folders, no way out
+// of its folder (no '/' or '\\', no leading '.').
+bool plainName(std::string_view name);
+
 // One JSON pointer segment ("a/b" becomes "a~1b").
 std::string escape(std::string_view segment);
 

@@ -71,7 +71,8 @@ bool SceneLoader::buildScene(std::string_view sceneName) {
   const std::string relative = "scenes/" + std::string(sceneName) + ".json";
   const std::string label = jsonfiles::label(engine_.assets(), relative);
   std::string problem = label + ": cannot read the file";
-  auto doc = engine_.assets().empty() ? nullptr : jsonfiles::read(engine_.assets() / relative, label, problem);
+  if (!jsonfiles::plainName(sceneName)) problem = "'" + std::string(sceneName) + "' is not a scene name";
+  auto doc = engine_.assets().empty() || !jsonfiles::plainName(sceneName) ? nullptr : jsonfiles::read(engine_.assets() / relative, label, problem);
   return buildParsed(std::move(doc), label, problem);
 }
 

@@ -8,15 +8,6 @@
 #include "engine/scene/JsonFiles.hpp"
 
 namespace hover {
-namespace {
-
-// A template is named by its file name alone: no folders, no way out of the folder.
-bool plainName(std::string_view name) {
-  return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string_view::npos;
-}
-
-}  // namespace
-
 TemplateLibrary::TemplateLibrary(Engine& engine) : engine_(engine) {}
 
 TemplateLibrary::~TemplateLibrary() = default;
@@ -31,7 +22,7 @@ const TemplateLibrary::Entry& TemplateLibrary::find(std::string_view name) {
   Entry e;
   const auto file = engine_.assets() / "templates" / (std::string(name) + ".json");
   std::error_code ec;
-  if (!plainName(name) || engine_.assets().empty() || !std::filesystem::is_regular_file(file, ec)) {
+  if (!jsonfiles::plainName(name) || engine_.assets().empty() || !std::filesystem::is_regular_file(file, ec)) {
     e.missing = true;
   } else {
     e.root = jsonfiles::read(file, label(name), e.error);
@@ -39,20 +30,30 @@ const TemplateLibrary::Entry& TemplateLibrary::find(std::string_view name) {
   return entries_.emplace(std::string(name), std::move(e)).first->second;
 }
 
+void TemplateLibrary::define(const std::string& name, std::string_view json) {
+  Entry e;
+  e.root = jsonfiles::parse(json, label(name), e.error);
+  entries_[name] = std::move(e);
+  defined_.push_back(name);
+  names_.reset();
+}
+
 const std::vector<std::string>& TemplateLibrary::names() {
   if (names_) return *names_;
-  names_.emplace();
+  names_.emplace(defined_);
   std::error_code ec;
   const auto dir = engine_.assets() / "templates";
-  if (engine_.assets().empty() || !std::filesystem::is_directory(dir, ec)) return *names_;
-  for (const auto& f : std::filesystem::directory_iterator(dir, ec))
-    if (f.is_regular_file() && f.path().extension() == ".json") names_->push_back(f.path().stem().string());
+  if (!engine_.assets().empty() && std::filesystem::is_directory(dir, ec))
+    for (const auto& f : std::filesystem::directory_iterator(dir, ec))
+      if (f.is_regular_file() && f.path().extension() == ".json") names_->push_back(f.path().stem().string());
   std::sort(names_->begin(), names_->end());
+  names_->erase(std::unique(names_->begin(), names_->end()), names_->end());
   return *names_;
 }
 
 void TemplateLibrary::clear() {
   entries_.clear();
+  defined_.clear();
   names_.reset();
 }
 

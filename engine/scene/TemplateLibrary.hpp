@@ -28,6 +28,9 @@ class TemplateLibrary final : public EngineSystem {
 
   // The template of that name, parsed on first use.
   const Entry& find(std::string_view name);
+  // A template given as text rather than a file (tests, fuzzing): it replaces
+  // the file of that name; messages still name it as that file.
+  void define(const std::string& name, std::string_view json);
   // Every template file of the folder, by name, sorted.
   const std::vector<std::string>& names();
   // "assets/templates/NAME.json", as messages name it.
@@ -38,6 +41,7 @@ class TemplateLibrary final : public EngineSystem {
  private:
   Engine& engine_;
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::string> defined_;  // by define()
   std::optional<std::vector<std::string>> names_;
 };
 

@@ -28,6 +28,14 @@ void Needy::describe(Type<Needy>& t) {
   t.field("Health", &Needy::Health);
 }
 
+void Sized::describe(Type<Sized>& t) {
+  t.field("whole", &Sized::whole);
+  t.field("real", &Sized::real);
+  t.field("slices", &Sized::slices, between(1, 64));
+  t.field("mass", &Sized::mass, above(0));
+  t.field("size", &Sized::size, atLeast(0));
+}
+
 void Spawner::describe(Type<Spawner>& t) { t.field("shot", &Spawner::shot); }
 
 void registerTestTypes(TypeRegistry& types) {
@@ -36,6 +44,7 @@ void registerTestTypes(TypeRegistry& types) {
   types.add<Gauge>("Gauge");
   types.add<Needy>("Needy");
   types.add<Spawner>("Spawner");
+  types.add<Sized>("Sized");
 }
 
 }  // namespace hover::scenetest

@@ -50,6 +50,16 @@ struct Needy : Component {
   static void describe(Type<Needy>& t);
 };
 
+// Numbers: a plain int and float, and fields that give their limits.
+struct Sized : Component {
+  int whole = 0;
+  float real = 0;
+  int slices = 1;   // from 1 to 64
+  float mass = 1;   // above 0
+  Vec3 size{1};     // each 0 or more
+  static void describe(Type<Sized>& t);
+};
+
 struct Spawner : Component {
   ObjectTemplate shot;
   static void describe(Type<Spawner>& t);
