@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/app/AppConfig.hpp"
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
 #include "engine/app/ScenarioRunner.hpp"
@@ -68,14 +69,30 @@ int runScripts(const CommonOptions& common, const std::vector<std::string>& scri
   return totals.failed == 0 ? 0 : 1;
 }
 
+// The component types the game adds to the engine's: those check names when unused.
+std::vector<std::string> gameTypeNames() {
+  TypeRegistry engineOnly;
+  registerEngineTypes(engineOnly);
+  std::vector<std::string> out;
+  for (const std::string& name : types().names())
+    if (!engineOnly.find(name)) out.push_back(name);
+  return out;
+}
+
 int checkAssets(const CommonOptions& common) {
-  const auto problems = hover::checkAssets(common.assets, types());
-  for (const auto& p : problems) std::cout << p << '\n';
-  if (problems.empty()) {
+  AssetReport report = hover::checkAssets(common.assets, types(), CheckOptions{.gameTypes = gameTypeNames()});
+  try {
+    readAppConfig(common.assets, common.config);
+  } catch (const ConfigError& e) {
+    report.errors.insert(report.errors.begin(), e.what());
+  }
+  for (const auto& p : report.errors) std::cout << p << '\n';
+  for (const auto& n : report.notices) std::cout << n << '\n';
+  if (report.errors.empty()) {
     std::cout << fmt::format("{}: every scene and template is valid\n", common.assets);
     return 0;
   }
-  std::cout << fmt::format("{} problem{}\n", problems.size(), problems.size() == 1 ? "" : "s");
+  std::cout << fmt::format("{} problem{}\n", report.errors.size(), report.errors.size() == 1 ? "" : "s");
   return 1;
 }
 

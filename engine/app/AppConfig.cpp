@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
+
+#include "engine/core/JsonText.hpp"
 
 namespace hover {
 namespace {
@@ -15,14 +18,14 @@ bool pixels(const nlohmann::json& v) {
 }
 
 void readConfigFile(const std::filesystem::path& file, AppConfig& config) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw ConfigError(file.string() + ": cannot read the file");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number beyond a double
-    throw ConfigError(file.string() + ": " + e.what());
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string problem;
+  const std::optional<nlohmann::json> doc = parseJson(text.str(), problem);
+  if (!doc) throw ConfigError(file.string() + ": " + problem);
+  const nlohmann::json& j = *doc;
   if (!j.is_object()) throw ConfigError(file.string() + ": expected a JSON object");
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "services") {

@@ -18,7 +18,7 @@ void FieldCodec<AudioClip>::read(const nlohmann::json& j, AudioClip& out, FieldR
     if (key != "clip") r.fail("unknown key '" + key + "' in a clip (only \"clip\")");
   const std::string name = j["clip"].get<std::string>();
   const AudioSystem& audio = r.engine().system<AudioSystem>();
-  if (!audio.loadError().empty()) r.fail(audio.loadError());
+  if (!audio.loadError().empty()) r.failBecause(audio.libraryFile().string(), audio.loadError());
   if (const AudioClip* clip = audio.library().find(name)) {
     out = *clip;
     return;

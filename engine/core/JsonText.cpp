@@ -17,7 +17,8 @@ std::string placeOf(std::string_view text, std::size_t at) {
 
 // The parser's own words without its "[json.exception...] parse error at ...: " prefix.
 std::string reason(const char* what) {
-  const std::string_view w(what);
+  std::string_view w(what);
+  if (w.starts_with("[json.exception.")) w.remove_prefix(std::min(w.find("] ") + 2, w.size()));
   const std::size_t p = w.find("parse error");
   const std::size_t colon = p == std::string_view::npos ? p : w.find(": ", p);
   return std::string(colon == std::string_view::npos ? w : w.substr(colon + 2));
@@ -57,6 +58,9 @@ std::optional<nlohmann::json> parseJson(std::string_view text, std::string& erro
   } catch (const nlohmann::json::parse_error& e) {
     // e.byte counts the characters read, so the last one read is the offending one.
     error = placeOf(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + reason(e.what());
+    return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {  // a number beyond a double: the parser gives no place
+    error = reason(e.what());
     return std::nullopt;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,14 @@ class FieldReader {
   virtual const TypeRegistry& types() = 0;
   // Reports bad input at the current place (file and JSON pointer); throws.
   [[noreturn]] virtual void fail(const std::string& message) = 0;
+  // Refuses the value because another file it needs is broken: `fault` says what is
+  // wrong there ("assets/audio.json: /clips/x: ..."). Readers that gather problems
+  // report such a fault once, with the places it stopped; this one says it here.
+  [[noreturn]] virtual void failBecause(const std::string& file, const std::string& fault) {
+    (void)file;
+    fail(fault);
+    std::abort();  // not reached: fail() throws
+  }
   // Enters / leaves a part of the value, so failures name the exact place.
   virtual void enter(const std::string& segment) = 0;
   virtual void leave() = 0;

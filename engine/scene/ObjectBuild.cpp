@@ -78,7 +78,6 @@ GameObject* SceneLoader::buildObject(const Layer& at, Transform* parent) {
     error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels (the most an object tree may have)");
     return nullptr;
   }
-  const std::size_t depth = templateStack_.size();
   std::vector<Layer> layers;
   std::string templateName;
   const bool instance = at.object->contains("template");
@@ -87,7 +86,6 @@ GameObject* SceneLoader::buildObject(const Layer& at, Transform* parent) {
     layers.push_back(at);
     go = makeObject(layers, parent, instance ? templateName : "GameObject", false, instance);
   }
-  templateStack_.resize(depth);  // the instance's subtree is done: its templates may be used again
   return go;
 }
 
@@ -110,17 +108,6 @@ bool SceneLoader::expandInstance(const Layer& at, std::vector<Layer>& layers, st
 // Appends the layers of template `name`, its own base template's first. The place
 // is the instance's "template" key.
 bool SceneLoader::expandTemplate(const std::string& name, const std::string& note, std::vector<Layer>& layers) {
-  if (auto it = std::find(templateStack_.begin(), templateStack_.end(), name); it != templateStack_.end()) {
-    std::vector<std::string> cycle(it, templateStack_.end());
-    cycle.push_back(name);
-    error("template cycle: " + text::join(cycle, " -> "));
-    return false;
-  }
-  if (templateStack_.size() >= kMaxTemplateNesting) {
-    error("templates nested deeper than " + std::to_string(kMaxTemplateNesting) + " (" + templateStack_.front() +
-          " -> ... -> " + name + "); at most " + std::to_string(kMaxTemplateNesting) + " may be inside each other");
-    return false;
-  }
   const TemplateLibrary::Entry& entry = templates_.find(name);
   if (entry.missing) {
     error("no template '" + name + "'" + jsonfiles::didYouMean(name, templates_.names()));
@@ -130,8 +117,12 @@ bool SceneLoader::expandTemplate(const std::string& name, const std::string& not
     record(entry.error + note);
     return false;
   }
+  // Cycles and chains too deep are found from the uses, before anything is built.
+  if (const std::string fault = templates_.structuralFault(name); !fault.empty()) {
+    error(fault);
+    return false;
+  }
   held_.push_back(entry.root);
-  templateStack_.push_back(name);
   const Source& source = sources_.emplace_back(Source{templates_.label(name), note});
   Layer layer{entry.root.get(), &source, {}};
   at(layer);

@@ -70,6 +70,7 @@ void FieldCodec<ObjectTemplate, void>::read(const nlohmann::json& j, ObjectTempl
   FieldScope s(r, "template");
   if (entry.missing) r.fail("no template '" + name + "'" + jsonfiles::didYouMean(name, templates.names()));
   if (!entry.root) r.fail(entry.error);
+  if (const std::string fault = templates.structuralFault(name); !fault.empty()) r.fail(fault);
   out.name = name;
 }
 

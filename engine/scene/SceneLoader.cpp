@@ -46,10 +46,11 @@ const TypeRegistry& SceneLoader::types() { return engine_.types(); }
 void SceneLoader::begin(Transform* parent) {
   discard();
   errors_.clear();
+  dependencies_.clear();
+  report_.clear();
   seen_.clear();
   sources_.clear();
   held_.clear();
-  templateStack_.clear();
   instanceRoot_ = nullptr;
   objectDepth_ = 0;
   objectsMade_ = 0;
@@ -61,9 +62,22 @@ void SceneLoader::begin(Transform* parent) {
 
 bool SceneLoader::finish() {
   resolveReferences();
-  if (errors_.empty()) return true;
+  report_ = errors_;
+  for (const Dependency& d : dependencies_) {
+    report_.push_back(d.fault);
+    report_.push_back(usedBy(d.file, d.places));
+  }
+  if (report_.empty()) return true;
   discard();
   return false;
+}
+
+std::string SceneLoader::usedBy(const std::string& file, const std::vector<std::string>& places) {
+  constexpr std::size_t kShown = 5;
+  std::string out = file + ": used by " + std::to_string(places.size()) + (places.size() == 1 ? " place: " : " places: ");
+  for (std::size_t i = 0; i < places.size() && i < kShown; ++i) out += (i ? ", " : "") + places[i];
+  if (places.size() > kShown) out += " and " + std::to_string(places.size() - kShown) + " more";
+  return out;
 }
 
 bool SceneLoader::buildScene(std::string_view sceneName) {
@@ -99,7 +113,6 @@ bool SceneLoader::buildTemplate(std::string_view templateName, Transform* parent
   std::vector<Layer> layers;
   const std::string name(templateName);
   if (expandTemplate(name, {}, layers)) makeObject(layers, parent, name + "(Clone)", true, true);
-  templateStack_.clear();
   return finish();
 }
 
@@ -170,7 +183,18 @@ std::string SceneLoader::where(const std::string& message) const {
 
 void SceneLoader::error(const std::string& message) { record(where(message)); }
 
+void SceneLoader::failBecause(const std::string& file, const std::string& fault) {
+  auto it = std::find_if(dependencies_.begin(), dependencies_.end(),
+                         [&](const Dependency& d) { return d.fault == fault; });
+  if (it == dependencies_.end()) it = dependencies_.insert(it, Dependency{file, fault, {}});
+  std::string place = source_ ? source_->file : std::string();
+  if (!pointer_.empty()) place += (place.empty() ? "" : ": ") + pointer_;
+  it->places.push_back(place + (source_ ? source_->note : std::string()));
+  throw Failure{};  // nothing of its own to record here
+}
+
 void SceneLoader::record(std::string message) {
+  if (message.empty()) return;  // a broken file's fault, kept with its places
   // A template used twice reports its own mistakes once.
   if (seen_.insert(message).second) errors_.push_back(std::move(message));
 }

@@ -77,7 +77,6 @@ class SceneLoader final : public FieldReader {
 
   // Limits that keep a file from making the loader recurse, or allocate, without bound.
   static constexpr std::size_t kMaxObjectDepth = 64;      // levels of children
-  static constexpr std::size_t kMaxTemplateNesting = 32;  // templates inside each other
   static constexpr std::size_t kMaxObjects = 100000;      // objects one build makes
 
   explicit SceneLoader(Engine& engine, Lookup lookup = Lookup::Additive);
@@ -100,13 +99,27 @@ class SceneLoader final : public FieldReader {
   // Both stages of buildScene; throws SceneError.
   std::vector<Ref<GameObject>> load(std::string_view sceneName);
 
-  const std::vector<std::string>& errors() const { return errors_; }
+  // A broken file this build needed (the audio library, ...): its fault, once, and
+  // every place of this build it stopped.
+  struct Dependency {
+    std::string file;
+    std::string fault;
+    std::vector<std::string> places;
+  };
+  // Everything wrong: this build's own problems, then each broken file it needed
+  // with a line of the places that use it (see usedBy).
+  const std::vector<std::string>& errors() const { return report_; }
+  const std::vector<std::string>& ownErrors() const { return errors_; }
+  const std::vector<Dependency>& dependencies() const { return dependencies_; }
+  // "FILE: used by 3 places: A, B, C", the first few places only.
+  static std::string usedBy(const std::string& file, const std::vector<std::string>& places);
   const std::vector<GameObject*>& roots() const { return roots_; }
 
   // --- FieldReader ----------------------------------------------------------------
   Engine& engine() override { return engine_; }
   const TypeRegistry& types() override;
   [[noreturn]] void fail(const std::string& message) override;
+  [[noreturn]] void failBecause(const std::string& file, const std::string& fault) override;
   void enter(const std::string& segment) override;
   void leave() override;
   void reference(const nlohmann::json& value, std::function<std::string(GameObject&)> assign) override;
@@ -178,6 +191,8 @@ class SceneLoader final : public FieldReader {
   Transform* buildParent_ = nullptr;  // objects made under it are this build's roots
 
   std::vector<std::string> errors_;
+  std::vector<Dependency> dependencies_;
+  std::vector<std::string> report_;
   std::unordered_set<std::string> seen_;
   std::deque<Source> sources_;
   std::vector<std::shared_ptr<const nlohmann::json>> held_;  // documents the layers point into
@@ -185,7 +200,6 @@ class SceneLoader final : public FieldReader {
   std::vector<Ref<GameObject>> rootRefs_;
   std::vector<bool> rootActive_;  // as the file wants it, applied at commit
   std::vector<PendingRef> pending_;
-  std::vector<std::string> templateStack_;
   GameObject* instanceRoot_ = nullptr;
   std::size_t objectDepth_ = 0;  // of the object being built, below its root
   std::size_t objectsMade_ = 0;

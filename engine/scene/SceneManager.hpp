@@ -16,6 +16,7 @@
 // assets/build.json (problems are recorded as `error` events) and defines its layers.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,28 @@ class SceneManager final : public EngineSystem {
   std::string pending_;
 };
 
+// What `hover check` finds in an asset folder.
+struct AssetReport {
+  std::vector<std::string> errors;   // each is a fault: the folder does not pass
+  std::vector<std::string> notices;  // worth knowing, not a fault
+};
+
+// Looks at a scene that built cleanly, before it is thrown away (nothing of it
+// woke), and adds what it finds worth knowing.
+using SceneInspector =
+    std::function<void(Engine& engine, const std::vector<GameObject*>& roots, std::vector<std::string>& notices)>;
+
+struct CheckOptions {
+  std::vector<std::string> gameTypes;  // component types named in a notice when nothing uses them
+  std::vector<SceneInspector> inspectors;
+};
+
 // Every problem of the asset folder: the build list, each scene it lists (and
-// that its file exists), each template on its own. Builds into a scratch engine
-// with the given types and keeps nothing; no component hook runs.
-std::vector<std::string> checkAssets(const std::filesystem::path& assets, const TypeRegistry& types);
+// that its file exists), each template on its own. A broken template (or other
+// file a field needs) is reported once, followed by one line of the places that
+// use it; those places are not built. Builds into a scratch engine with the given
+// types and keeps nothing; no component hook runs.
+AssetReport checkAssets(const std::filesystem::path& assets, const TypeRegistry& types,
+                        const CheckOptions& options = {});
 
 }  // namespace hover

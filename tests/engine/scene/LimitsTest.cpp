@@ -64,8 +64,17 @@ std::vector<Case> cases() {
            ": objects nested deeper than 64 levels (the most an object tree may have)"},
       {"templates 32 inside each other", scene(R"({"template":"T0"})"), templateChain(32), ""},
       {"templates 33 inside each other", scene(R"({"template":"T0"})"), templateChain(33),
-       "templates/T31.json: /template: templates nested deeper than 32 (T0 -> ... -> T32); at most 32 may be inside "
-       "each other (in the instance at S.json: /objects/0)"},
+       "S.json: /objects/0/template: templates nested 33 deep (T0 -> T1 -> T2 -> ... -> T32); at most 32 may be "
+       "inside each other"},
+      {"templates 15,313 in a chain", scene(R"({"template":"T0"})"), templateChain(15313),
+       "S.json: /objects/0/template: templates nested 15313 deep (T0 -> T1 -> T2 -> ... -> T15312); at most 32 may "
+       "be inside each other"},
+      {"a template copying itself through a field", scene(R"({"template":"A"})"),
+       {{"A", R"({"components":[{"type":"Spawner","shot":{"template":"A"}}]})"}},
+       "S.json: /objects/0/template: template cycle: A -> A"},
+      {"a cycle through a field and a child", scene(R"({"components":[{"type":"Spawner","shot":{"template":"B"}}]})"),
+       {{"A", R"({"components":[{"type":"Spawner","shot":{"template":"B"}}]})"}, {"B", R"({"children":[{"template":"A"}]})"}},
+       "S.json: /objects/0/components/0/shot/template: template cycle: B -> A -> B"},
       {"int written as a float past the range", sized(R"("whole":3000000000.0)"), {},
        "S.json: /objects/0/components/0/whole: " + kRange + "3000000000.0"},
       {"int below the 64-bit range", sized(R"("whole":-9223372036854775809)"), {},

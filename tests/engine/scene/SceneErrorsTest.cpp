@@ -36,8 +36,7 @@ const BrokenCase kBroken[] = {
      {kScenes + "BadJson.json: line 3, column 5: syntax error while parsing array - unexpected '{'; expected ']'"}},
     {"MissingTemplate", {kScenes + "MissingTemplate.json: /objects/0/template: no template 'Hudd' (did you mean 'Hud'?)"}},
     {"TemplateCycle",
-     {"assets/templates/CycleB.json: /children/0/template: template cycle: CycleA -> CycleB -> CycleA"
-      " (in the instance at assets/scenes/TemplateCycle.json: /objects/0)"}},
+     {kScenes + "TemplateCycle.json: /objects/0/template: template cycle: CycleA -> CycleB -> CycleA"}},
     {"UnknownLayer", {kScenes + "UnknownLayer.json: /objects/0/layer: unknown layer 'Enemys' (did you mean 'Enemies'?)"}},
     {"UnknownKey", {kScenes + "UnknownKey.json: /objects/0/compnents: unknown key 'compnents' (did you mean 'components'?)"}},
     {"TemplateError",
@@ -91,22 +90,29 @@ TEST_F(BrokenScenes, LoadThrowsSceneErrorListingEveryMessage) {
   }
 }
 
-TEST_F(BrokenScenes, CheckAssetsReportsBuildListScenesAndTemplatesOnTheirOwn) {
-  const Lines problems = checkAssets(assets, types);
-  auto has = [&](const std::string& m) { return std::find(problems.begin(), problems.end(), m) != problems.end(); };
-  EXPECT_TRUE(has("assets/build.json: /scenes/2: no scene file 'assets/scenes/Missing.json'"));
-  EXPECT_TRUE(has(kBroken[0].messages[0]));  // a listed scene
-  EXPECT_TRUE(has("assets/templates/BadField.json: /components/0/sped: unknown field 'sped' on Probe (did you mean 'speed'?)"));
-  EXPECT_TRUE(has("assets/templates/CycleB.json: /children/0/template: template cycle: CycleA -> CycleB -> CycleA"
-                  " (in the instance at assets/templates/CycleA.json: /children/0)"));
-  EXPECT_FALSE(has(kScenes + "WrongValue.json: /objects/0/components/0/speed: expected a number, got a text"))
-      << "only scenes of the build list are checked";
+TEST_F(BrokenScenes, CheckAssetsReportsEachFaultOnceWithThePlacesThatUseIt) {
+  const std::string templates = "assets/templates/";
+  EXPECT_EQ(checkAssets(assets, types).errors,
+            Lines({templates + "BadField.json: /components/0/sped: unknown field 'sped' on Probe (did you mean 'speed'?)",
+                   templates + "BadField.json: used by 3 places: " + kScenes + "TemplateError.json: /objects/1/template, " +
+                       kScenes + "TemplateTwice.json: /objects/0/template, " + kScenes +
+                       "TemplateTwice.json: /objects/2/template",
+                   templates + "CycleB.json: /children/0/template: template cycle: CycleB -> CycleA -> CycleB",
+                   templates + "CycleB.json: used by 1 place: " + templates + "CycleA.json: /children/0/template",
+                   templates + "Malformed.json: line 1, column 24: syntax error while parsing object key - "
+                               "unexpected '}'; expected string literal",
+                   templates + "Malformed.json: used by 2 places: " + kScenes +
+                       "BrokenTemplateJson.json: /objects/0/template, " + kScenes +
+                       "TemplateTwice.json: /objects/1/children/0/template",
+                   templates + "Relative.json: /components/0/target: no object './Mising' (did you mean './Missing'?)",
+                   kScenes + "UnknownType.json: /objects/0/components/0/type: unknown type 'Prob' (did you mean 'Probe'?)",
+                   "assets/build.json: /scenes/2: no scene file 'assets/scenes/Missing.json'"}));
 }
 
 TEST(SceneAssets, GoodFolderChecksClean) {
   TypeRegistry types;
   registerTestTypes(types);
-  EXPECT_EQ(checkAssets(fixture("good"), types), Lines());
+  EXPECT_EQ(checkAssets(fixture("good"), types).errors, Lines());
 }
 
 TEST(SceneAssets, BuildListProblemsAreNamed) {
