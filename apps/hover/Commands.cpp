@@ -10,6 +10,7 @@
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
 #include "engine/app/ScenarioRunner.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/GameTypes.hpp"
@@ -80,6 +81,8 @@ std::vector<std::string> gameTypeNames() {
 }
 
 int checkAssets(const CommonOptions& common) {
+  // The report is the output: the scratch engine's own warnings would only repeat it.
+  if (!std::getenv("HOVER_LOG")) log::setLevel(log::Level::Error);
   AssetReport report = hover::checkAssets(common.assets, types(), CheckOptions{.gameTypes = gameTypeNames()});
   try {
     readAppConfig(common.assets, common.config);

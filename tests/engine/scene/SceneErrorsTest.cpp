@@ -109,10 +109,12 @@ TEST_F(BrokenScenes, CheckAssetsReportsEachFaultOnceWithThePlacesThatUseIt) {
                    "assets/build.json: /scenes/2: no scene file 'assets/scenes/Missing.json'"}));
 }
 
-TEST(SceneAssets, GoodFolderChecksClean) {
+TEST(SceneAssets, GoodFolderChecksCleanAndNamesTheTypesNothingUses) {
   TypeRegistry types;
   registerTestTypes(types);
-  EXPECT_EQ(checkAssets(fixture("good"), types).errors, Lines());
+  const AssetReport report = checkAssets(fixture("good"), types, {.gameTypes = {"Probe", "Sized", "Gauge", "Spawner"}});
+  EXPECT_EQ(report.errors, Lines());
+  EXPECT_EQ(report.notices, Lines({"notice: 1 of the 4 game component types are in no scene or template: Sized"}));
 }
 
 TEST(SceneAssets, BuildListProblemsAreNamed) {
