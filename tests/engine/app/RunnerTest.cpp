@@ -1,5 +1,6 @@
 // The scenario runner: how it reports, and the commands whose mistakes a
 // script writer makes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +66,7 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
   struct Case {
     const char* line;
     const char* message;
+    const char* scene = "Start";
   };
   const std::vector<Case> cases = {
       {"clik Canvas/Play", "unknown command 'clik' (did you mean 'click'?)"},
@@ -114,10 +116,20 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"store set x float 1e99", "'1e99' is not a finite number within the float range (at most 3.4028235e38 in size)"},
       {"store set x int +1", "'+1' is not a whole number from -2147483648 to 2147483647"},
       {"store set \"\" int 1", "a store key cannot be empty"},
+      // Clicks go through hit testing: what a player's finger at the button's
+      // centre would reach decides, and the line names what took it instead.
+      {"click Base/Asleep", "button 'Base/Asleep' is not active", "Clicks"},
+      {"click Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'", "Clicks"},
+      {"click Base/Underneath", "a touch at (1040, 160) lands on 'Top/Panel' (Image, which blocks it), not on button 'Base/Underneath'", "Clicks"},
+      {"click Base/Shrunk", "button 'Base/Shrunk' is scaled to nothing (it covers no part of the screen)", "Clicks"},
+      {"click Base/Away", "button 'Base/Away' is off screen: its centre (1281, 560) is outside the 1280 x 720 screen", "Clicks"},
+      {"press Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'", "Clicks"},
+      {"release Base/Open", "button 'Base/Open' is not pressed: press it first", "Clicks"},
+      {"click Base/Open.position", "'Base/Open.position' names a field; click takes a button", "Clicks"},
   };
   for (const auto& c : cases) {
     RunTotals totals;
-    const std::string out = run(std::string("boot Start\n") + c.line + "\nexpect scene Start\n", &totals);
+    const std::string out = run(fmt::format("boot {}\n{}\nexpect scene {}\n", c.scene, c.line, c.scene), &totals);
     EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
     EXPECT_EQ(totals.failed, 1) << c.line;
     EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
@@ -161,39 +173,16 @@ TEST_F(Runner, CallPassesOneWordPerArgument) {
   EXPECT_EQ(totals.passed, 1) << out;
 }
 
-// Clicks go through hit testing: what a player's finger at the button's centre
-// would reach decides, and the line names what took the touch instead.
-TEST_F(Runner, ClicksReachOnlyButtonsAPlayerCouldTouch) {
-  struct Case {
-    const char* line;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
-      {"click Base/Asleep", "button 'Base/Asleep' is not active"},
-      {"click Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'"},
-      {"click Base/Underneath", "a touch at (1040, 160) lands on 'Top/Panel' (Image, which blocks it), not on button 'Base/Underneath'"},
-      {"click Base/Shrunk", "button 'Base/Shrunk' is scaled to nothing (it covers no part of the screen)"},
-      {"click Base/Away", "button 'Base/Away' is off screen: its centre (1281, 560) is outside the 1280 x 720 screen"},
-      {"press Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'"},
-      {"release Base/Open", "button 'Base/Open' is not pressed: press it first"},
-      {"click Base/Open.position", "'Base/Open.position' names a field; click takes a button"},
-  };
-  for (const auto& c : cases) {
-    RunTotals totals;
-    const std::string out = run(std::string("boot Clicks\n") + c.line + "\nexpect no event sound\n", &totals);
-    EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
-    EXPECT_EQ(totals.failed, 1) << c.line;
-    EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
-  }
-  // One finger: a button held down, or a touch not ended, keeps it busy.
+// The script has one finger: a button held down, or a touch not ended, keeps it busy.
+TEST_F(Runner, ClicksWaitForTheFingerToBeFree) {
   const std::string held = run("boot Clicks\npress Base/Open\nclick Base/Edge\n");
   EXPECT_NE(held.find("case.scn:3: button 'Base/Open' is still pressed: release it first"), std::string::npos) << held;
   const std::string touching = run("boot Clicks\ntouch begin 10 10\nframes 1\nclick Base/Open\n");
   EXPECT_NE(touching.find("case.scn:4: finger 0 is down: end its touch first"), std::string::npos) << touching;
 }
 
-// Activating the button's object again is all it takes: the failure above is
-// the button's state, not the script's aim.
+// Activating the button's object is all it takes: the inactive button's failure
+// in the table above is the button's state, not the script's aim.
 TEST_F(Runner, AButtonMadeActiveCanBeClicked) {
   RunTotals totals;
   run("boot Clicks\nset Base/Asleep.active true\nclick Base/Asleep\nexpect event sound beep count 1\n", &totals);
