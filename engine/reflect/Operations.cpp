@@ -40,46 +40,41 @@ std::string shown(const Value& v) {
   return v.toText();
 }
 
-std::optional<Value> wholeNumber(const Value& v) {
-  if (v.is<int>()) return v;
+// The converters below change `v` in place (emplace, not a new Value: GCC
+// then sees no half-built text) and say whether it fits.
+bool toWholeNumber(Value& v) {
+  if (v.is<int>()) return true;
   const float* f = v.get<float>();
-  if (!f || !std::isfinite(*f) || std::trunc(*f) != *f) return std::nullopt;
+  if (!f || !std::isfinite(*f) || std::trunc(*f) != *f) return false;
   // Compared as doubles: INT_MAX itself is not a float.
   const double d = *f;
-  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return std::nullopt;
-  return Value(static_cast<int>(d));
+  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+  v.v.emplace<int>(static_cast<int>(d));
+  return true;
 }
 
-std::optional<Value> enumItem(const EnumInfo& e, const Value& v) {
+bool toEnumItem(const EnumInfo& e, Value& v) {
   if (auto* name = v.get<std::string>()) {
-    if (auto n = e.valueOf(*name)) return Value(*n);
-    return std::nullopt;
+    const std::optional<int> n = e.valueOf(*name);
+    if (n) v.v.emplace<int>(*n);
+    return n.has_value();
   }
-  const std::optional<Value> n = wholeNumber(v);
-  if (n && !e.nameOf(*n->get<int>()).empty()) return n;
-  return std::nullopt;
+  return toWholeNumber(v) && !e.nameOf(*v.get<int>()).empty();
 }
 
-std::optional<Value> fitted(const ParamInfo& p, const Value& v, const TypeRegistry& types) {
+bool fit(const ParamInfo& p, Value& v, const TypeRegistry& types) {
   switch (p.kind) {
     case ArgKind::Int:
-      if (const EnumInfo* e = types.findEnum(p.type)) return enumItem(*e, v);
-      return wholeNumber(v);
+      if (const EnumInfo* e = types.findEnum(p.type)) return toEnumItem(*e, v);
+      return toWholeNumber(v);
     case ArgKind::Float:
-      if (auto* i = v.get<int>()) return Value(static_cast<float>(*i));
-      if (auto* f = v.get<float>(); f && std::isfinite(*f)) return v;
-      return std::nullopt;
-    case ArgKind::Bool:
-      if (v.is<bool>()) return v;
-      return std::nullopt;
-    case ArgKind::Text:
-      if (v.is<std::string>()) return v;
-      return std::nullopt;
-    case ArgKind::Object:
-      if (v.is<Ref<GameObject>>() || v.is<Ref<Component>>()) return v;
-      return std::nullopt;
+      if (auto* i = v.get<int>()) v.v.emplace<float>(static_cast<float>(*i));
+      return v.is<float>() && std::isfinite(*v.get<float>());
+    case ArgKind::Bool: return v.is<bool>();
+    case ArgKind::Text: return v.is<std::string>();
+    case ArgKind::Object: return v.is<Ref<GameObject>>() || v.is<Ref<Component>>();
   }
-  return std::nullopt;
+  return false;
 }
 
 std::string counted(std::size_t n) {
@@ -106,11 +101,11 @@ std::string fitArguments(const OpInfo& op, std::vector<Value>& args, const TypeR
   if (args.size() != op.params.size())
     return fmt::format("{} takes {}, got {}", signatureOf(op, types), counted(op.params.size()), args.size());
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::optional<Value> v = fitted(op.params[i], args[i], types);
-    if (!v)
+    Value v = args[i];
+    if (!fit(op.params[i], v, types))
       return fmt::format("{}: argument {} must be {}, got {}", signatureOf(op, types), i + 1,
                          wanted(op.params[i], types), shown(args[i]));
-    args[i] = std::move(*v);
+    args[i] = std::move(v);
   }
   return {};
 }
