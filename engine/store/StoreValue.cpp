@@ -16,12 +16,12 @@ std::string toText(const StoreValue& value) {
 }
 
 std::optional<StoreValue> parseStoreValue(std::string_view type, std::string_view text, std::string& error) {
-  if (type == "text") return std::optional<StoreValue>(std::in_place, std::in_place_type<std::string>, text);
+  if (type == "text") return StoreValue(std::string(text));
   if (type == "int") {
-    if (auto v = numbers::int32(text)) return std::optional<StoreValue>(std::in_place, *v);
+    if (auto v = numbers::int32(text)) return StoreValue(*v);
     error = fmt::format("'{}' is not a whole number from -2147483648 to 2147483647", text);
   } else if (type == "float") {
-    if (auto v = numbers::float32(text)) return std::optional<StoreValue>(std::in_place, *v);
+    if (auto v = numbers::float32(text)) return StoreValue(*v);
     error = fmt::format("'{}' is not a finite number within the float range (at most 3.4028235e38 in size)", text);
   } else {
     error = fmt::format("store type '{}' is not int, float or text", type);
