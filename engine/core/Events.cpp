@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace hover {
 
 void Events::setClock(std::function<std::int64_t()> frame, std::function<double()> time) {
@@ -17,8 +19,12 @@ void Events::emit(std::string_view kind, std::string_view arg, std::string_view 
   log_.push_back(std::move(e));
 }
 
+// Frame times are sums of float steps: 0.019999999552965164 for 0.02. To the
+// microsecond they read as written.
+double Events::printedTime(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
 std::string Events::toJsonLine(const Event& e) {
-  nlohmann::json j{{"frame", e.frame}, {"time", e.time}, {"kind", e.kind}, {"arg", e.arg}};
+  nlohmann::json j{{"frame", e.frame}, {"time", printedTime(e.time)}, {"kind", e.kind}, {"arg", e.arg}};
   if (!e.detail.empty()) j["detail"] = e.detail;
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -37,7 +37,9 @@ class Events {
   using Sink = std::function<void(const Event&)>;
   void addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
 
+  // One line of JSON; the time rounded to the microsecond.
   static std::string toJsonLine(const Event& e);
+  static double printedTime(double seconds);
 
  private:
   std::vector<Event> log_;
