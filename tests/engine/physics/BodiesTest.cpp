@@ -1,6 +1,7 @@
 // Bodies and transforms: falling and resting, following both ways, compound bodies.
 #include "PhysicsFixture.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::test {
 namespace {
@@ -165,7 +166,8 @@ TEST_P(CapsuleRest, RestsOnItsShapeAlongItsAxis) {
 INSTANTIATE_TEST_SUITE_P(Axes, CapsuleRest,
                          ::testing::Values(CapsuleCase{CapsuleCollider::Direction::X, 0.3f},
                                            CapsuleCase{CapsuleCollider::Direction::Y, 1.0f},
-                                           CapsuleCase{CapsuleCollider::Direction::Z, 0.3f}));
+                                           CapsuleCase{CapsuleCollider::Direction::Z, 0.3f}),
+                         [](const auto& info) { return std::string(1, "XYZ"[static_cast<int>(info.param.direction)]); });
 
 TEST_F(Bodies, ColliderCentreOffsetsTheShape) {
   GameObject& step = box("Step", Vec3(0), Vec3(2, 1, 2), false);

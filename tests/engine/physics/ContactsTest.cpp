@@ -67,8 +67,10 @@ TEST_P(ContactsLeaving, ExitReachesTheOtherSideAtOnce) {
   EXPECT_TRUE(take().empty());
 }
 
+constexpr const char* kLeaveNames[] = {"Destroy", "Deactivate", "DisableCollider"};
 INSTANTIATE_TEST_SUITE_P(Ways, ContactsLeaving,
-                         ::testing::Values(Leave::Destroy, Leave::Deactivate, Leave::DisableCollider));
+                         ::testing::Values(Leave::Destroy, Leave::Deactivate, Leave::DisableCollider),
+                         [](const auto& info) { return std::string(kLeaveNames[static_cast<int>(info.param)]); });
 
 TEST_F(Contacts, TriggersMeetWhenEitherHasABody) {
   listen(zone(), "zone");

@@ -40,11 +40,13 @@ TEST_P(ForceModes, GiveTheDocumentedChangeOfVelocity) {
   EXPECT_NEAR(rb.angularVelocity().y, c.angular, 1e-5f);
 }
 
+constexpr const char* kModeNames[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
 INSTANTIATE_TEST_SUITE_P(All, ForceModes,
                          ::testing::Values(ModeCase{ForceMode::Force, 0.04f, 0.04f},
                                            ModeCase{ForceMode::Acceleration, 0.08f, 0.008f},
                                            ModeCase{ForceMode::Impulse, 2.0f, 2.0f},
-                                           ModeCase{ForceMode::VelocityChange, 4.0f, 0.4f}));
+                                           ModeCase{ForceMode::VelocityChange, 4.0f, 0.4f}),
+                         [](const auto& info) { return std::string(kModeNames[static_cast<int>(info.param.mode)]); });
 
 TEST_F(Forces, RelativeForceAndTorqueUseTheBodysOwnAxes) {
   Rigidbody& rb = ball();

@@ -1,5 +1,6 @@
 // Overlap queries and explosions built on them.
 #include "PhysicsFixture.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::test {
 namespace {
@@ -60,7 +61,8 @@ TEST_P(ExplosionFalloff, FallsLinearlyToZeroAtTheRadius) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, ExplosionFalloff,
                          ::testing::Values(FalloffCase{0, 1}, FalloffCase{0.25f, 0.75f}, FalloffCase{0.5f, 0.5f},
-                                           FalloffCase{1, 0}, FalloffCase{1.5f, 0}));
+                                           FalloffCase{1, 0}, FalloffCase{1.5f, 0}),
+                         [](const auto& info) { return hover::test::caseName("radii", info.param.distance); });
 
 TEST_F(Queries, AnExplosionPushesEachBodyOnceHoweverManyCollidersItHas) {
   GameObject& cart = world.create("Cart");

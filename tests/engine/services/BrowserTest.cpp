@@ -2,6 +2,7 @@
 #include "engine/services/Browser.hpp"
 
 #include <gtest/gtest.h>
+#include "CaseNames.hpp"
 
 namespace hover {
 namespace {
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, BrowserAccepts,
                          ::testing::Values("http://example.com", "https://example.com/privacy.html?lang=en#top",
                                            "HTTPS://Example.COM/", "market://details?id=com.studio.hover",
                                            "Market://search?q=pub:Studio", "http://127.0.0.1:8080/feed.xml",
-                                           "https://[::1]:443/", "https://user@host.example/x"));
+                                           "https://[::1]:443/", "https://user@host.example/x"),
+                         [](const auto& info) { return hover::test::caseName(info.index, info.param); });
 
 TEST_P(BrowserRefuses, RecordsAnErrorAndOpensNothing) {
   EXPECT_FALSE(browser.open(GetParam()));
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, BrowserRefuses,
                                            "data:text/html,<b>hi</b>", "garbage", "://example.com", "ftp://example.com",
                                            "http:example.com", "http://", "http:///path", "https://exa mple.com",
                                            "http://example.com\n", "http://example.com:99999/", "http://example.com:/",
-                                           "http://[::1/", "http://ex<ample>.com", "market://", "1http://example.com"));
+                                           "http://[::1/", "http://ex<ample>.com", "market://", "1http://example.com"),
+                         [](const auto& info) { return hover::test::caseName(info.index, info.param); });
 
 }  // namespace
 }  // namespace hover

@@ -160,7 +160,8 @@ TEST_P(Start, BecomesTheInstanceAndHidesTheBalloonOnlyInLevel3) {
   EXPECT_EQ(balloon.activeSelf(), std::string(GetParam()) != "Level3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, Start, ::testing::Values("Level2", "Level3", "Level4"));
+INSTANTIATE_TEST_SUITE_P(Scenes, Start, ::testing::Values("Level2", "Level3", "Level4"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HoverTest, HomeGoesToTheMenuThroughTheLoadingScene) {
   mission("Level2");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HoverFixture.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, Repair,
                                            RepairCase{10, 1, 10, 1},
                                            // the bar gains half even when health was full
                                            RepairCase{10, 0.3f, 10, 0.8f}, RepairCase{2, 0.2f, 7, 0.7f},
-                                           RepairCase{0, 0, 5, 0.5f}, RepairCase{-0.5f, 0, 4.5f, 0.5f}));
+                                           RepairCase{0, 0, 5, 0.5f}, RepairCase{-0.5f, 0, 4.5f, 0.5f}),
+                         [](const auto& info) { return hover::test::caseName("health", info.param.health, "bar", info.param.fill); });
 
 // The bar after a series of contacts from a given fill.
 enum class Hit { Barrel, Repair, Bullet, Exit, Mine, FireSecond };
@@ -175,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FireCase{"Level3", "FireInjuryLow", 10, 9.9f, 0.01f, true, false},
                       FireCase{"Level6", "FireInjuryLow", 10, 9.9f, 0.01f, true, false},
                       FireCase{"Level1", "FirstFire", 10, 10, 0, false, false},
-                      FireCase{"Level4", "FireInjuryLow", 10, 10, 0, false, false}));
+                      FireCase{"Level4", "FireInjuryLow", 10, 10, 0, false, false}),
+    [](const auto& info) { return hover::test::caseName(info.param.scene, info.param.zone, "health", info.param.health); });
 
 TEST_F(HoverTest, FireThatStopsAtZeroEndsAtMostOneStepBelow) {
   mission("Level3");

@@ -8,6 +8,7 @@
 
 #include "engine/fx/Camera.hpp"
 #include "engine/fx/MeshRenderer.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -238,7 +239,8 @@ TEST_P(WindPush, FadesWithSpeedAndIsGoneFrom50) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, WindPush,
                          ::testing::Values(PushCase{0, 1}, PushCase{25, 0.5f}, PushCase{45, 0.1f}, PushCase{50, 0},
-                                           PushCase{80, 0}));
+                                           PushCase{80, 0}),
+                         [](const auto& info) { return hover::test::caseName("speed", info.param.speed); });
 
 TEST_F(Floating, AtSpeedNoChoppinessPushEither) {
   Ocean& o = ocean(Vec2(8, 0));
@@ -292,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Slide,
                                            SlideCase{30, 20 - 0.05f}, // at most 20
                                            SlideCase{350, -10 + 0.05f},
                                            SlideCase{300, -20 + 0.05f},
-                                           SlideCase{356, 0}));
+                                           SlideCase{356, 0}),
+                         [](const auto& info) { return hover::test::caseName("pitch", info.param.pitch); });
 
 TEST_F(Floating, TheSlideAcceleratesAlongTheBodysForwardAxis) {
   ocean();

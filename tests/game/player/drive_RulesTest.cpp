@@ -6,6 +6,7 @@
 #include "engine/physics/Contacts.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "game/mission/Level_manager.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AccelCase{5, -0.2f, 4},          // also from a forward drive
                       AccelCase{-29.5f, -1, -30.5f},   // while above the limit, even past it
                       AccelCase{-30, -1, -30},         // not at it
-                      AccelCase{-31, -1, -31}));
+                      AccelCase{-31, -1, -31}),
+    [](const auto& info) { return hover::test::caseName("accel", info.param.accel, "v", info.param.v); });
 
 struct AnchorCase {
   float accel, smoothDt, expected;
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnchorCut,
                                            AnchorCase{0, 0.1f, -0.1f},       //
                                            AnchorCase{-3, 0.1f, -3},         // already below: kept
                                            AnchorCase{0.25f, 0, 0},          // no frame time: 0
-                                           AnchorCase{0.25f, -0.1f, 0}));
+                                           AnchorCase{0.25f, -0.1f, 0}),
+                         [](const auto& info) { return hover::test::caseName("accel", info.param.accel, "dt", info.param.smoothDt); });
 
 TEST(AnchorCut, ALargeDriveAndATinyFrameStillEndJustBelowZero) {
   const float out = BoatController::anchoredAccel(8000, 1e-5f);
@@ -85,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PartEasing,
                                            EaseCase{10, -70, 0.02f, -6},    //
                                            EaseCase{0, -360, 0.02f, -72},   // past −180: it keeps turning
                                            EaseCase{90, 0, 0.2f, 0},        // at most all the way
-                                           EaseCase{180, 0, 0.02f, 144}));  // 180 itself is not turned round
+                                           EaseCase{180, 0, 0.02f, 144}),  // 180 itself is not turned round
+                         [](const auto& info) {
+                           return hover::test::caseName("from", info.param.degrees, "to", info.param.target, "dt", info.param.dt);
+                         });
 
 TEST(EnginePitch, FollowsTheThrottleWithinItsRange) {
   EXPECT_FLOAT_EQ(BoatController::enginePitch(1, 0.4f, 1.2f), 1.2f);

@@ -5,6 +5,7 @@
 #include "drive_Scene.hpp"
 
 #include "engine/tween/TweenSystem.hpp"
+#include "CaseNames.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -24,7 +25,8 @@ TEST_P(PointerAngle, IsMeasuredFromTheScreensUpDirection) {
 INSTANTIATE_TEST_SUITE_P(Cases, PointerAngle,
                          ::testing::Values(AngleCase{{0, 50}, 0}, AngleCase{{50, 50}, 45}, AngleCase{{50, 0}, 90},
                                            AngleCase{{0, -50}, 180}, AngleCase{{-50, 0}, 90},  // either side
-                                           AngleCase{{-50, 50}, 45}, AngleCase{{0, 0}, 0}));
+                                           AngleCase{{-50, 50}, 45}, AngleCase{{0, 0}, 0}),
+                         [](const auto& info) { return hover::test::caseName("x", info.param.offset.x, "y", info.param.offset.y); });
 
 // The pointer at `degrees` clockwise from the top of a wheel centred at
 // (500, 300), `radius` from its centre.

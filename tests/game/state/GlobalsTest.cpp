@@ -97,7 +97,8 @@ TEST_P(MissionOfScene, OnlyLevelOneToEight) { EXPECT_EQ(missionOfScene(GetParam(
 INSTANTIATE_TEST_SUITE_P(Names, MissionOfScene,
                          ::testing::Values(SceneCase{"Level1", 1}, SceneCase{"Level8", 8}, SceneCase{"Level9", 0},
                                            SceneCase{"Level0", 0}, SceneCase{"Level", 0}, SceneCase{"Level03", 0},
-                                           SceneCase{"Level3x", 0}, SceneCase{"Menu", 0}, SceneCase{"level3", 0}));
+                                           SceneCase{"Level3x", 0}, SceneCase{"Menu", 0}, SceneCase{"level3", 0}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Missions, SceneNameAndBuildIndexFollowTheNumber) {
   for (int n = 1; n <= kMissionCount; ++n) {
