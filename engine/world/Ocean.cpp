@@ -10,6 +10,12 @@ namespace hover {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kTwoPi = 2 * kPi;
+
+// The same angle in -pi..pi (std::remainder costs ten times as much).
+double withinOneTurn(double radians) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  return radians - kTurn * std::round(radians / kTurn);
+}
 }  // namespace
 
 void Ocean::awake() {
@@ -68,7 +74,7 @@ Ocean::Surface Ocean::surface() const {
     phaseNow_.resize(terms_.size());
     for (std::size_t i = 0; i < terms_.size(); ++i) {
       const Term& w = terms_[i];
-      phaseNow_[i] = static_cast<float>(std::remainder(double{w.phase} - double{w.omega} * t, 2 * std::numbers::pi));
+      phaseNow_[i] = static_cast<float>(withinOneTurn(double{w.phase} - double{w.omega} * t));
     }
     phaseTime_ = t;
     phaseFresh_ = true;
