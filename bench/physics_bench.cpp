@@ -1,12 +1,15 @@
 // The physics layer against bare Bullet and bare ocean queries:
 // - a step of 1,000 dynamic boxes (stacked in pairs on a floor) through
 //   PhysicsWorld against the same scene stepped by a bare Bullet world
-//   (goal: ratio <= 1.2);
+//   (goal: ratio <= 1.1);
 // - contact extraction and delivery alone, for growing numbers of contacts
 //   (goal: linear; see the fitted complexity);
+// - unloading a scene of static props against loading it (goal: ratio <= 1,
+//   the same time per prop at every size);
 // - a Floater sampled at 16 points against 16 bare height queries plus 16 bare
 //   force applications (goal: ratio <= 2).
-// Ratio benchmarks time both sides in alternating turns and report `ratio`.
+// Ratio benchmarks time both sides in alternating turns and report `ratio`
+// beside the `goal` it is judged by.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -103,7 +106,7 @@ class BareScene {
 // Times `ours` and `bare` in turns, swapping which goes first, and reports
 // per-call times and their ratio.
 template <class A, class B>
-void compare(benchmark::State& state, int batch, A&& ours, B&& bare, const char* goal) {
+void compare(benchmark::State& state, int batch, A&& ours, B&& bare, double goal, const char* label) {
   Clock::duration timeA{}, timeB{};
   bool oursFirst = true;
   for (auto _ : state) {
@@ -119,13 +122,14 @@ void compare(benchmark::State& state, int batch, A&& ours, B&& bare, const char*
   state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(timeA).count() / calls;
   state.counters["bare_ns"] = std::chrono::duration<double, std::nano>(timeB).count() / calls;
   state.counters["ratio"] = static_cast<double>(timeA.count()) / static_cast<double>(timeB.count());
-  state.SetLabel(goal);
+  state.counters["goal"] = goal;
+  state.SetLabel(label);
 }
 
 void physicsStepVsBareBullet(benchmark::State& state) {
   OurScene ours(1000);
   BareScene bare(1000);
-  compare(state, 1, [&] { ours.step(); }, [&] { bare.step(); }, "goal: ratio <= 1.2");
+  compare(state, 1, [&] { ours.step(); }, [&] { bare.step(); }, 1.1, "ratio <= goal");
 }
 BENCHMARK(physicsStepVsBareBullet)->Unit(benchmark::kMillisecond);
 
@@ -135,6 +139,60 @@ void contactExtraction(benchmark::State& state) {
   state.SetComplexityN(static_cast<std::int64_t>(scene.physics().contactPairCount()));
 }
 BENCHMARK(contactExtraction)->RangeMultiplier(2)->Range(128, 2048)->Complexity(benchmark::oN);
+
+// Static props on a grid 2 m apart, each its own object with a box collider.
+class PropScene {
+ public:
+  PropScene() {
+    registerRuntimeTypes(types_);
+    registerPhysicsTypes(types_);
+    engine_ = std::make_unique<Engine>(EngineOptions{.types = &types_});
+  }
+  void load(int props) {
+    World& world = engine_->world();
+    const int perRow = 100;
+    for (int i = 0; i < props; ++i) {
+      GameObject& go = world.create("Prop");
+      go.transform().setPosition(Vec3((i % perRow) * 2.0f, 0.5f, (i / perRow) * 2.0f));
+      go.addComponent<BoxCollider>();
+      props_.push_back(&go);
+    }
+    engine_->system<PhysicsWorld>().prepare();  // built into Bullet
+  }
+  void unload() {
+    World& world = engine_->world();
+    for (GameObject* go : props_) world.destroy(*go);
+    world.flushDestroys();
+    props_.clear();
+  }
+
+ private:
+  TypeRegistry types_;
+  std::unique_ptr<Engine> engine_;
+  std::vector<GameObject*> props_;
+};
+
+void unloadVsLoadProps(benchmark::State& state) {
+  const int props = static_cast<int>(state.range(0));
+  PropScene scene;
+  Clock::duration load{}, unload{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    scene.load(props);
+    auto t1 = Clock::now();
+    scene.unload();
+    auto t2 = Clock::now();
+    load += t1 - t0;
+    unload += t2 - t1;
+  }
+  const double calls = static_cast<double>(state.iterations()) * props;
+  state.counters["load_ns_per_prop"] = std::chrono::duration<double, std::nano>(load).count() / calls;
+  state.counters["unload_ns_per_prop"] = std::chrono::duration<double, std::nano>(unload).count() / calls;
+  state.counters["ratio"] = static_cast<double>(unload.count()) / static_cast<double>(load.count());
+  state.counters["goal"] = 1.0;
+  state.SetLabel("ratio <= goal, ns per prop alike at every size");
+}
+BENCHMARK(unloadVsLoadProps)->Arg(2'500)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void floaterVsBareQueriesAndForces(benchmark::State& state) {
   constexpr int kBatch = 64;
@@ -169,7 +227,7 @@ void floaterVsBareQueriesAndForces(benchmark::State& state) {
           }
         body.clearForces();
       },
-      "goal: ratio <= 2 (16 points)");
+      2.0, "ratio <= goal (16 points)");
 }
 BENCHMARK(floaterVsBareQueriesAndForces);
 

@@ -2,6 +2,7 @@
 // Work is queued by registration and done before the next step or query.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/object/GameObject.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
@@ -29,7 +30,7 @@ void PhysicsWorld::Impl::queue(Collider& c) {
   auto& s = detail::stateOf(c);
   if (s.queued) return;
   s.queued = true;
-  pendingColliders.push_back(&c);
+  pendingColliders.add(c);
 }
 
 void PhysicsWorld::Impl::queue(Rigidbody& b) {
@@ -37,25 +38,21 @@ void PhysicsWorld::Impl::queue(Rigidbody& b) {
   s.dirty = true;
   if (s.queued) return;
   s.queued = true;
-  pendingBodies.push_back(&b);
+  pendingBodies.add(b);
 }
 
 void PhysicsWorld::Impl::flush() {
   // Colliders first: rebinding them decides which bodies change.
   while (!pendingColliders.empty()) {
-    std::vector<Collider*> list;
-    list.swap(pendingColliders);
-    for (Collider* c : list) {
-      detail::stateOf(*c).queued = false;
-      if (c->world_ == &owner) rebind(*c);
-    }
+    std::exchange(pendingColliders, {}).each([&](Collider& c) {
+      detail::stateOf(c).queued = false;
+      if (c.world_ == &owner) rebind(c);
+    });
   }
-  std::vector<Rigidbody*> list;
-  list.swap(pendingBodies);
-  for (Rigidbody* b : list) {
-    detail::stateOf(*b).queued = false;
-    if (b->world_ == &owner && detail::stateOf(*b).dirty) rebuild(*b);
-  }
+  std::exchange(pendingBodies, {}).each([&](Rigidbody& b) {
+    detail::stateOf(b).queued = false;
+    if (b.world_ == &owner && detail::stateOf(b).dirty) rebuild(b);
+  });
 }
 
 Rigidbody* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
@@ -120,6 +117,7 @@ void PhysicsWorld::Impl::attachOwn(Collider& c) {
     s.object->setFriction(kFriction);
   }
   s.object->setCollisionShape(s.shape.get());
+  s.link.still = s.owner == nullptr;
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   s.object->setCollisionFlags(flags);

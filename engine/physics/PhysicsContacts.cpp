@@ -20,6 +20,7 @@ Vec3 velocityBefore(const Collider& c) {
 void PhysicsWorld::Impl::collectContacts() {
   contacts.begin(owner.steps_);
   const int manifolds = dispatcher.getNumManifolds();
+  manifoldHints.resize(static_cast<std::size_t>(manifolds), 0);
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const int n = m->getNumContacts();
@@ -39,7 +40,8 @@ void PhysicsWorld::Impl::collectContacts() {
       if (a != lastA || b != lastB) {
         lastA = a;
         lastB = b;
-        pair = &contacts.touch(*a, detail::stateOf(*a).id, *b, detail::stateOf(*b).id, a->isTrigger() || b->isTrigger());
+        pair = &contacts.touch(*a, detail::stateOf(*a).id, *b, detail::stateOf(*b).id, a->isTrigger() || b->isTrigger(),
+                               manifoldHints[static_cast<std::size_t>(i)]);
         if (pair->points.empty()) {
           pair->velocityA = velocityBefore(*pair->a);
           pair->velocityB = velocityBefore(*pair->b);
@@ -60,15 +62,13 @@ void PhysicsWorld::Impl::deliver(const std::vector<ContactTracker::Event>& list,
   Collision seen;
   for (const ContactTracker::Event& e : list) {
     const ContactTracker::Pair* pair = nullptr;
-    std::uint64_t revision = 0;
     for (int side = 0; side < 2; ++side) {
       Collider* self = (side == 0 ? e.a : e.b).get();
       Collider* other = (side == 0 ? e.b : e.a).get();
       if (!self || !other) break;
-      if (e.phase != ContactPhase::Exit && (side == 0 || contacts.revision() != revision)) {
+      if (e.phase != ContactPhase::Exit) {
         // A handler may have ended the pair (disabling a collider) meanwhile.
-        pair = contacts.find(e.key);
-        revision = contacts.revision();
+        pair = contacts.find(e);
         if (!pair) break;
       }
       if (e.trigger) {

@@ -9,6 +9,10 @@
 namespace hover {
 namespace {
 
+detail::ObjectLink* linkOf(const btBroadphaseProxy* proxy) {
+  return static_cast<detail::ObjectLink*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
 std::span<Collider* const> collidersOf(const btCollisionObject* object) {
   auto* link = static_cast<const detail::ObjectLink*>(object->getUserPointer());
   if (!link) return {};
@@ -22,6 +26,10 @@ std::span<Collider* const> collidersOf(const btCollisionObject* object) {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
   filter.impl = this;
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&pairCounter);
+  // Bullet re-sorts 1 % of the static tree each step; with many statics at one
+  // point its tree is a chain and that costs n² a step. The tree stays as built.
+  broadphase.m_fupdates = 0;
   // Static objects are updated when something moves them, not every step.
   world.setForceUpdateAllAabbs(false);
   world.setGravity(btVector3(0, -9.81f, 0));
@@ -51,12 +59,31 @@ bool PhysicsWorld::Impl::allowed(const Collider& a, const Collider& b) const {
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  const detail::ObjectLink* l0 = linkOf(p0);
+  const detail::ObjectLink* l1 = linkOf(p1);
+  if (l0 && l1) {
+    // Most candidates at load are two statics: refused before their colliders are read.
+    if (l0->still && l1->still) return false;
+    if (l0->pairs >= kPairsEach && l1->pairs >= kPairsEach) return false;
+  }
   const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
   const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
   for (const Collider* a : collidersOf(o0))
     for (const Collider* b : collidersOf(o1))
       if (impl->allowed(*a, *b)) return true;
   return false;
+}
+
+btBroadphasePair* PhysicsWorld::Impl::PairCounter::addOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1) {
+  for (const btBroadphaseProxy* p : {p0, p1})
+    if (detail::ObjectLink* link = linkOf(p)) ++link->pairs;
+  return nullptr;
+}
+
+void* PhysicsWorld::Impl::PairCounter::removeOverlappingPair(btBroadphaseProxy* p0, btBroadphaseProxy* p1, btDispatcher*) {
+  for (const btBroadphaseProxy* p : {p0, p1})
+    if (detail::ObjectLink* link = linkOf(p)) --link->pairs;
+  return nullptr;
 }
 
 bool PhysicsWorld::Impl::childPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {

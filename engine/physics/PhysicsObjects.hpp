@@ -2,6 +2,7 @@
 // What the physics module keeps in Bullet for each collider and body.
 // Internal to the module.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,8 @@ namespace detail {
 struct ObjectLink {
   Rigidbody* body = nullptr;     // a body's object: its solid colliders are the shape
   Collider* collider = nullptr;  // a collider's own object: a static solid or a trigger
+  int pairs = 0;                 // Bullet's overlapping pairs with this object
+  bool still = false;            // a collider of no body: never pairs with another still one
 };
 
 struct ColliderState {
@@ -27,6 +30,8 @@ struct ColliderState {
   bool shapeDirty = true;
   bool bindDirty = true;      // its body must be looked up again
   bool queued = false;        // in the world's list of colliders to rebind
+  std::size_t slot = 0;       // its place in the world's list of colliders
+  std::size_t queueSlot = 0;  // its place in the list to rebind, while queued
   Rigidbody* owner = nullptr; // the body it moves with
   bool part = false;          // a solid part of owner's shape (else it has its own object)
   std::unique_ptr<btCollisionObject> object;  // own object when not a part
@@ -59,6 +64,8 @@ struct BodyState {
   Vec3 previousVelocity{0};    // before the last step, for relative velocities
   bool dirty = true;
   bool queued = false;
+  std::size_t slot = 0;        // its place in the world's list of bodies
+  std::size_t queueSlot = 0;   // its place in the list to rebuild, while queued
   bool inWorld = false;
   std::uint64_t syncedVersion = ~0ull;
 };

@@ -12,14 +12,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 PhysicsWorld::~PhysicsWorld() {
   // Components normally leave first (the engine clears its objects before its
   // systems); any still here are let go without callbacks.
-  for (Collider* c : impl_->colliders) {
-    impl_->removeFromWorld(*c);
-    c->world_ = nullptr;
-  }
-  for (Rigidbody* b : impl_->bodies) {
-    impl_->removeFromWorld(*b);
-    b->world_ = nullptr;
-  }
+  impl_->colliders.each([&](Collider& c) {
+    impl_->removeFromWorld(c);
+    c.world_ = nullptr;
+  });
+  impl_->bodies.each([&](Rigidbody& b) {
+    impl_->removeFromWorld(b);
+    b.world_ = nullptr;
+  });
 }
 
 void PhysicsWorld::fixedStep(float dt) {
@@ -30,6 +30,8 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::prepare() {
+  impl_->colliders.tidy();
+  impl_->bodies.tidy();
   flush();
   impl_->syncColliders();
   impl_->syncBodies();
@@ -53,6 +55,10 @@ void PhysicsWorld::processContacts() {
 
 std::size_t PhysicsWorld::contactPairCount() const { return impl_->contacts.size(); }
 
+std::size_t PhysicsWorld::overlapPairCount() const {
+  return static_cast<std::size_t>(impl_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+}
+
 void PhysicsWorld::flush() { impl_->flush(); }
 
 Vec3 PhysicsWorld::gravity() const { return bt::fromBt(impl_->world.getGravity()); }
@@ -60,17 +66,19 @@ Vec3 PhysicsWorld::gravity() const { return bt::fromBt(impl_->world.getGravity()
 void PhysicsWorld::setGravity(Vec3 g) {
   impl_->world.setGravity(bt::toBt(g));
   // Bodies without gravity keep none; the world only updates the others.
-  for (Rigidbody* b : impl_->bodies) b->applyMotionSettings();
+  impl_->bodies.each([](Rigidbody& b) { b.applyMotionSettings(); });
 }
 
 // --- layers and ignored pairs ------------------------------------------------------
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
   if (!layers_.set(a, b, collide)) return;
-  for (Collider* c : impl_->colliders)
-    if (auto& s = detail::stateOf(*c); s.object && s.inWorld) impl_->refilter(*s.object);
-  for (Rigidbody* body : impl_->bodies)
-    if (auto& s = detail::stateOf(*body); s.inWorld) impl_->refilter(s.body);
+  impl_->colliders.each([&](Collider& c) {
+    if (auto& s = detail::stateOf(c); s.object && s.inWorld) impl_->refilter(*s.object);
+  });
+  impl_->bodies.each([&](Rigidbody& body) {
+    if (auto& s = detail::stateOf(body); s.inWorld) impl_->refilter(s.body);
+  });
 }
 
 void PhysicsWorld::ignoreLayerCollision(std::string_view a, std::string_view b, bool ignore) {
@@ -104,16 +112,16 @@ void PhysicsWorld::addCollider(Collider& c) {
   c.world_ = this;
   auto& s = detail::stateOf(c);
   s.bindDirty = true;
-  impl_->colliders.push_back(&c);
+  impl_->colliders.add(c);
   impl_->queue(c);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
   if (c.world_ != this) return;
   impl_->detach(c);
-  std::erase(impl_->colliders, &c);
-  std::erase(impl_->pendingColliders, &c);
+  impl_->colliders.remove(c);
   auto& s = detail::stateOf(c);
+  if (s.queued) impl_->pendingColliders.remove(c);
   s.queued = false;
   s.bindDirty = true;
   c.world_ = nullptr;
@@ -128,7 +136,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
 void PhysicsWorld::addBody(Rigidbody& b) {
   if (b.world_ == this) return;
   b.world_ = this;
-  impl_->bodies.push_back(&b);
+  impl_->bodies.add(b);
   b.applyMotionSettings();
   impl_->queue(b);
   // Colliders below it that moved with another body, or none, now move with this one.
@@ -149,8 +157,8 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     }
     list->clear();
   }
-  std::erase(impl_->bodies, &b);
-  std::erase(impl_->pendingBodies, &b);
+  impl_->bodies.remove(b);
+  if (s.queued) impl_->pendingBodies.remove(b);
   s.queued = false;
   s.dirty = true;
   b.world_ = nullptr;

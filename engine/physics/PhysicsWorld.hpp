@@ -11,6 +11,11 @@
 // need a dynamic body on one side; pairs with a trigger need a body (kinematic
 // counts) on one side. When a collider in contact is disabled, deactivated or
 // destroyed, both sides get the exit at once.
+//
+// Bounded pairs: two objects whose bounds overlap become a pair unless both
+// already have kPairsEach pairs, so a pile of n bodies at one point keeps at
+// most n × kPairsEach pairs (and their memory) instead of n² / 2. Static
+// colliders never pair with each other.
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +40,9 @@ struct RayHit {
 
 class PhysicsWorld final : public EngineSystem {
  public:
+  // Far above what a body meets in a real scene (a box in a tight pile overlaps 26).
+  static constexpr int kPairsEach = 32;
+
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld() override;
 
@@ -68,7 +76,8 @@ class PhysicsWorld final : public EngineSystem {
   void simulate(float dt);     // Bullet's step
   void writeBack();            // dynamic bodies to their transforms
   void processContacts();      // contact pairs to callbacks
-  std::size_t contactPairCount() const;
+  std::size_t contactPairCount() const;  // touching pairs we track
+  std::size_t overlapPairCount() const;  // Bullet's pairs of overlapping bounds
 
  private:
   friend class Collider;

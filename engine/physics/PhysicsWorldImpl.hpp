@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsObjects.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SlotList.hpp"
 
 namespace hover {
 
@@ -28,6 +29,12 @@ struct PhysicsWorld::Impl {
     const Impl* impl = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // Counts each object's pairs as Bullet makes and drops them, for the bound on pairs.
+  struct PairCounter final : btOverlappingPairCallback {
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+  };
 
   explicit Impl(PhysicsWorld& owner);
   ~Impl();
@@ -39,14 +46,16 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  PairCounter pairCounter;
 
-  std::vector<Collider*> colliders;  // simulated, in the order they came
-  std::vector<Rigidbody*> bodies;
-  std::vector<Collider*> pendingColliders;
-  std::vector<Rigidbody*> pendingBodies;
+  SlotList<Collider, &detail::ColliderState::slot> colliders;  // simulated, in the order they came
+  SlotList<Rigidbody, &detail::BodyState::slot> bodies;
+  SlotList<Collider, &detail::ColliderState::queueSlot> pendingColliders;
+  SlotList<Rigidbody, &detail::BodyState::queueSlot> pendingBodies;
   std::unordered_set<std::uint64_t> ignored;  // collider id pairs
   ContactTracker contacts;
   std::vector<ContactTracker::Event> events;  // scratch, reused each step
+  std::vector<std::size_t> manifoldHints;     // per manifold, where its pair was last step
 
   // --- filtering (PhysicsFilter.cpp) ---------------------------------------------
   bool allowed(const Collider& a, const Collider& b) const;
@@ -73,7 +82,9 @@ struct PhysicsWorld::Impl {
 
   // --- following transforms (PhysicsSync.cpp) ---------------------------------------
   void syncColliders();
+  void syncCollider(Collider& c);
   void syncBodies();
+  void syncBody(Rigidbody& b);
   void writeBack();
   btTransform colliderPose(const Collider& c) const;
   btTransform bodyPose(const Rigidbody& b) const;
