@@ -192,7 +192,7 @@ void unloadVsLoadProps(benchmark::State& state) {
   state.counters["goal"] = 1.0;
   state.SetLabel("ratio <= goal, ns per prop alike at every size");
 }
-BENCHMARK(unloadVsLoadProps)->Arg(2'500)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(unloadVsLoadProps)->Arg(2'500)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 void floaterVsBareQueriesAndForces(benchmark::State& state) {
   constexpr int kBatch = 64;

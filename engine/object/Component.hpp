@@ -1,7 +1,8 @@
 #pragma once
 // Base of every behaviour attached to a game object. The engine calls the hooks;
 // a type that does not override update / fixedUpdate / lateUpdate costs nothing
-// per frame (see hookMaskOf). Hooks are public so that detection can see them.
+// per frame, nor one without contact hooks per contact (see hookMaskOf). Hooks
+// are public so that detection can see them.
 
 #include <cstdint>
 #include <span>
@@ -29,6 +30,8 @@ enum Hook : std::uint8_t {
   kHookFixedUpdate = 1 << 1,
   kHookLateUpdate = 1 << 2,
 };
+// Beside the per-frame hooks in a type's mask: any trigger, collision or particle hook.
+constexpr std::uint8_t kHookContacts = 1 << 3;
 
 class Component : public Entity {
  public:
@@ -45,6 +48,8 @@ class Component : public Entity {
   void setEnabled(bool on);
   // Enabled and its object active in the hierarchy: the state in which it is called.
   bool isActiveAndEnabled() const;
+  // Whether its type overrides a contact hook (see hookMaskOf); when not, calling one is a no-op.
+  bool hearsContacts() const { return (hooks_ & kHookContacts) != 0; }
 
   // Reflection descriptor; null for a type that was never registered.
   const TypeInfo* typeInfo() const;
@@ -114,6 +119,16 @@ constexpr std::uint8_t hookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) mask |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
+  using Trigger = void (Component::*)(Collider&);
+  using Contact = void (Component::*)(const Collision&);
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Trigger> ||
+                !std::is_same_v<decltype(&T::onTriggerStay), Trigger> ||
+                !std::is_same_v<decltype(&T::onTriggerExit), Trigger> ||
+                !std::is_same_v<decltype(&T::onCollisionEnter), Contact> ||
+                !std::is_same_v<decltype(&T::onCollisionStay), Contact> ||
+                !std::is_same_v<decltype(&T::onCollisionExit), Contact> ||
+                !std::is_same_v<decltype(&T::onParticleCollision), void (Component::*)(GameObject&)>)
+    mask |= kHookContacts;
   return mask;
 }
 

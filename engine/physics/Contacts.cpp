@@ -20,7 +20,7 @@ void eachComponent(GameObject& go, bool teardown, const char* hook, F&& fn) {
   for (std::size_t i = 0; i < go.components().size(); ++i) {
     if (!reachable(go, teardown)) return;
     Component* c = go.components()[i].get();
-    world.guarded(c, hook, [&] { fn(*c); });
+    if (c->hearsContacts()) world.guarded(c, hook, [&] { fn(*c); });
   }
 }
 
@@ -32,6 +32,12 @@ void eachReceiver(Collider& self, F&& fn) {
   const Ref<GameObject> bodyObject = body ? Ref<GameObject>(&body->gameObject()) : Ref<GameObject>();
   fn(own);
   if (GameObject* b = bodyObject.get(); b && b != &own) fn(*b);
+}
+
+bool anyListens(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (c->hearsContacts()) return true;
+  return false;
 }
 
 const char* triggerHook(ContactPhase p) {
@@ -52,6 +58,12 @@ void collisionBothWays(ContactPhase phase, Collider& a, Collider& b, Vec3 relati
 }
 
 }  // namespace
+
+bool listens(Collider& self) {
+  if (anyListens(self.gameObject())) return true;
+  const Rigidbody* body = self.attachedRigidbody().get();
+  return body && &body->gameObject() != &self.gameObject() && anyListens(body->gameObject());
+}
 
 void deliverTrigger(ContactPhase phase, Collider& self, Collider& other, bool teardown) {
   const Ref<Collider> otherRef(&other);

@@ -30,6 +30,9 @@ void sendParticleCollision(GameObject& emitter, GameObject& hit);
 // going away, so objects being destroyed are not called.
 void deliverTrigger(ContactPhase phase, Collider& self, Collider& other, bool teardown = false);
 void deliverCollision(ContactPhase phase, Collider& self, const Collision& collision, bool teardown = false);
+// Whether a component of self's object or its body's object has contact hooks;
+// when none has, delivering to self does nothing.
+bool listens(Collider& self);
 // What `self` sees of `other`; contacts left empty.
 void describeOther(Collision& out, Collider& other, Vec3 relativeVelocity);
 

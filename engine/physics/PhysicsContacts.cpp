@@ -71,6 +71,7 @@ void PhysicsWorld::Impl::deliver(const std::vector<ContactTracker::Event>& list,
         pair = contacts.find(e);
         if (!pair) break;
       }
+      if (!physics::listens(*self)) continue;
       if (e.trigger) {
         physics::deliverTrigger(e.phase, *self, *other, teardown);
         continue;

@@ -28,6 +28,12 @@ struct Probe : Component {
 };
 
 struct Quiet : Component {};
+struct Toucher : Component {
+  void onCollisionStay(const Collision&) override {}
+};
+struct ParticleHit : Component {
+  void onParticleCollision(GameObject&) override {}
+};
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -55,6 +61,8 @@ using Lines = std::vector<std::string>;
 TEST_F(Lifecycle, HookMaskSeesOnlyOverriddenHooks) {
   EXPECT_EQ(hookMaskOf<Quiet>(), 0);
   EXPECT_EQ(hookMaskOf<Probe>(), kHookUpdate | kHookFixedUpdate | kHookLateUpdate);
+  EXPECT_EQ(hookMaskOf<Toucher>(), kHookContacts);
+  EXPECT_EQ(hookMaskOf<ParticleHit>(), kHookContacts);
 }
 
 TEST_F(Lifecycle, OneFrameRunsPhasesInOrder) {
