@@ -57,12 +57,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PairsInAPile,
 TEST_F(Pairs, ThoseOfRemovedBodiesAreFreedForTheOthers) {
   const auto all = pile(4 * kEach);
   steps(1);
-  // The last ones came when the others were full: they pair with few of each other.
-  const std::vector<GameObject*> keep(all.end() - (kEach + 1), all.end());
-  for (auto it = all.begin(); it != all.end() - (kEach + 1); ++it) world.destroy(**it);
+  // Every third one stays: most of them are full, with few pairs among themselves.
+  std::vector<GameObject*> keep;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (i % 3 == 0 && keep.size() < kEach + 1) keep.push_back(all[i]);
+    else world.destroy(*all[i]);
+  }
   world.flushDestroys();
+  // Together again far away: each keeps only its pairs with the others.
   for (GameObject* go : keep) go->transform().setPosition(Vec3(100, 0, 0));
-  steps(2);
+  steps(1);
   EXPECT_EQ(physics().overlapPairCount(), allPairs(kEach + 1));
   EXPECT_EQ(physics().contactPairCount(), allPairs(kEach + 1));
 }
