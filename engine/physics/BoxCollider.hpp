@@ -14,7 +14,7 @@ class BoxCollider final : public Collider {
   static void describe(Type<BoxCollider>& t);
 
  private:
-  std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+  ShapeSpec shapeAt(Vec3 scale) const override;
   Vec3 size_{1};
 };
 

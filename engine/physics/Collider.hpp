@@ -10,9 +10,18 @@
 #include "engine/core/Math.hpp"
 #include "engine/object/Component.hpp"
 
-class btCollisionShape;
-
 namespace hover {
+
+// A collider's shape at its object's scale, for the simulation to build.
+struct ShapeSpec {
+  enum class Kind : std::uint8_t { Box, Sphere, Capsule };
+  Kind kind = Kind::Box;
+  Vec3 halfExtents{0};  // box
+  float margin = 0;     // box: Bullet's collision margin, inside the extents
+  float radius = 0;     // sphere, capsule
+  float length = 0;     // capsule: the straight part between the caps
+  int axis = 1;         // capsule: 0 x, 1 y, 2 z
+};
 
 class Collider;
 class PhysicsWorld;
@@ -55,8 +64,8 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   friend detail::ColliderState& detail::stateOf(const Collider&);
-  // A new shape for the given lossy scale of the object; the centre is applied outside.
-  virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+  // The shape for the given lossy scale of the object; the centre is applied outside.
+  virtual ShapeSpec shapeAt(Vec3 scale) const = 0;
 
   bool trigger_ = false;
   Vec3 center_{0};

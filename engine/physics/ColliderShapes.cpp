@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/BulletMath.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/PhysicsWorldImpl.hpp"
 #include "engine/physics/SphereCollider.hpp"
 
 namespace hover {
@@ -23,11 +23,9 @@ void BoxCollider::setSize(Vec3 s) {
   shapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {
+ShapeSpec BoxCollider::shapeAt(Vec3 scale) const {
   const Vec3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vec3(kMinExtent));
-  auto box = std::make_unique<btBoxShape>(bt::toBt(half));
-  box->setMargin(std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z})));
-  return box;
+  return {.kind = ShapeSpec::Kind::Box, .halfExtents = half, .margin = std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z}))};
 }
 
 void SphereCollider::setRadius(float r) {
@@ -36,8 +34,8 @@ void SphereCollider::setRadius(float r) {
   shapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
-  return std::make_unique<btSphereShape>(std::max(std::fabs(radius_) * largest(scale), kMinExtent));
+ShapeSpec SphereCollider::shapeAt(Vec3 scale) const {
+  return {.kind = ShapeSpec::Kind::Sphere, .radius = std::max(std::fabs(radius_) * largest(scale), kMinExtent)};
 }
 
 void CapsuleCollider::setRadius(float r) {
@@ -63,15 +61,29 @@ float CapsuleCollider::volume() const {
   return kPi * radius_ * radius_ * (cylinder + 4.0f / 3.0f * radius_);
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 scale) const {
+ShapeSpec CapsuleCollider::shapeAt(Vec3 scale) const {
   const int axis = static_cast<int>(direction_);
   const Vec3 s = glm::abs(scale);
   const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
   const float radius = std::max(std::fabs(radius_) * across, kMinExtent);
   const float cylinder = std::max(std::fabs(height_) * s[axis] - 2 * radius, 0.0f);
-  if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-  if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-  return std::make_unique<btCapsuleShape>(radius, cylinder);
+  return {.kind = ShapeSpec::Kind::Capsule, .radius = radius, .length = cylinder, .axis = axis};
+}
+
+std::unique_ptr<btCollisionShape> detail::bulletShape(const ShapeSpec& spec) {
+  switch (spec.kind) {
+    case ShapeSpec::Kind::Box: {
+      auto box = std::make_unique<btBoxShape>(bt::toBt(spec.halfExtents));
+      box->setMargin(spec.margin);
+      return box;
+    }
+    case ShapeSpec::Kind::Sphere: return std::make_unique<btSphereShape>(spec.radius);
+    case ShapeSpec::Kind::Capsule:
+      if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, spec.length);
+      if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, spec.length);
+      return std::make_unique<btCapsuleShape>(spec.radius, spec.length);
+  }
+  return nullptr;
 }
 
 }  // namespace hover

@@ -103,7 +103,7 @@ void PhysicsWorld::Impl::detach(Collider& c) {
 void PhysicsWorld::Impl::buildShape(Collider& c) {
   auto& s = detail::stateOf(c);
   const Vec3 scale = c.transform().lossyScale();
-  s.shape = c.makeShape(scale);
+  s.shape = detail::bulletShape(c.shapeAt(scale));
   s.shape->setUserPointer(&c);
   s.builtScale = scale;
   s.shapeDirty = false;

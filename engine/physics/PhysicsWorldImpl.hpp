@@ -99,6 +99,8 @@ namespace detail {
 // The state behind a component, for the module's own sources.
 ColliderState& stateOf(const Collider& c);
 BodyState& stateOf(const Rigidbody& b);
+// Bullet's shape for a collider's.
+std::unique_ptr<btCollisionShape> bulletShape(const ShapeSpec& spec);
 // The collider behind a Bullet object; for a body of several parts, the one at childIndex.
 Collider* colliderOf(const btCollisionObject* object, int childIndex);
 }  // namespace detail

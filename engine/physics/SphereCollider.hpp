@@ -14,7 +14,7 @@ class SphereCollider final : public Collider {
   static void describe(Type<SphereCollider>& t);
 
  private:
-  std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+  ShapeSpec shapeAt(Vec3 scale) const override;
   float radius_ = 0.5f;
 };
 
