@@ -18,12 +18,8 @@ const std::vector<std::string> kBindingKeys = {"target", "op", "arg", "args"};
 
 Value scalar(const nlohmann::json& j, FieldReader& r) {
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) {
-    const auto n = j.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) r.fail("number out of the 32-bit range");
-    return static_cast<int>(n);
-  }
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer()) return detail::wholeNumber(j, r);
+  if (j.is_number()) return detail::floatNumber(j, r);
   if (j.is_string()) return j.get<std::string>();
   r.fail("an argument is a text, a number or true/false, got " + detail::jsonKind(j));
   return {};
