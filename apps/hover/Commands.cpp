@@ -11,6 +11,7 @@
 #include "engine/app/Host.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/physics/Crowding.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/GameTypes.hpp"
@@ -83,7 +84,12 @@ std::vector<std::string> gameTypeNames() {
 int checkAssets(const CommonOptions& common) {
   // The report is the output: the scratch engine's own warnings would only repeat it.
   if (!std::getenv("HOVER_LOG")) log::setLevel(log::Level::Error);
-  AssetReport report = hover::checkAssets(common.assets, types(), CheckOptions{.gameTypes = gameTypeNames()});
+  const SceneInspector crowding = [](Engine&, const std::string& file, const std::vector<GameObject*>& roots,
+                                     std::vector<std::string>& notices) {
+    if (std::string w = crowdingWarning(file, roots); !w.empty()) notices.push_back(std::move(w));
+  };
+  AssetReport report =
+      hover::checkAssets(common.assets, types(), CheckOptions{.gameTypes = gameTypeNames(), .inspectors = {crowding}});
   try {
     readAppConfig(common.assets, common.config);
   } catch (const ConfigError& e) {

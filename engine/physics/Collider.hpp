@@ -52,6 +52,9 @@ class Collider : public Component {
   // Taking part in the simulation: enabled on an active object.
   bool simulated() const { return world_ != nullptr; }
 
+  // Its shape's box in world space, worked out from its transform (simulated or not).
+  void worldBounds(Vec3& lo, Vec3& hi) const;
+
   // Volume of the unscaled shape, used to place an automatic centre of mass.
   virtual float volume() const = 0;
 

@@ -170,7 +170,7 @@ class Checker {
   void checkScene(const std::string& name, const std::string& file) {
     SceneLoader loader(engine_, SceneLoader::Lookup::Scene);
     if (loader.buildScene(name)) {
-      for (const SceneInspector& inspect : options_.inspectors) inspect(engine_, loader.roots(), report_.notices);
+      for (const SceneInspector& inspect : options_.inspectors) inspect(engine_, file, loader.roots(), report_.notices);
       loader.discard();
     } else {
       failed(loader, file);

@@ -65,8 +65,8 @@ struct AssetReport {
 
 // Looks at a scene that built cleanly, before it is thrown away (nothing of it
 // woke), and adds what it finds worth knowing.
-using SceneInspector =
-    std::function<void(Engine& engine, const std::vector<GameObject*>& roots, std::vector<std::string>& notices)>;
+using SceneInspector = std::function<void(Engine& engine, const std::string& file, const std::vector<GameObject*>& roots,
+                                          std::vector<std::string>& notices)>;
 
 struct CheckOptions {
   std::vector<std::string> gameTypes;  // component types named in a notice when nothing uses them

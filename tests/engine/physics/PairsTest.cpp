@@ -1,6 +1,7 @@
 // Piles of colliders at one point: the pairs kept stay bounded, static ones
 // never pair, and pairs leave with their colliders however many there are.
 #include "PhysicsFixture.hpp"
+#include "engine/physics/Crowding.hpp"
 
 namespace hover::test {
 namespace {
@@ -53,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PairsInAPile,
                                            PileCase{kEach + 2, false},  // one more than each may keep
                                            PileCase{8 * kEach, false}),
                          [](const auto& info) { return std::to_string(info.param.bodies) + "Bodies"; });
+
+TEST_F(Pairs, CheckCountsCollidersOverlappingMoreThanTheLimit) {
+  const auto exact = pile(kEach + 1);  // each overlaps exactly the limit of others
+  EXPECT_EQ(countCrowded(exact, kEach), 0u);
+  EXPECT_EQ(crowdingWarning("scenes/Pile.json", exact), "");
+  auto more = exact;
+  more.push_back(&box("Extra", Vec3(0.5f, 0, 0)));
+  EXPECT_EQ(countCrowded(more, kEach), more.size());
+  EXPECT_NE(crowdingWarning("scenes/Pile.json", more).find("scenes/Pile.json: at least 34 colliders"), std::string::npos);
+  GameObject& apart = box("Apart", Vec3(10, 0, 0));
+  EXPECT_EQ(countCrowded({&apart, exact[0]}, kEach), 0u);
+}
 
 TEST_F(Pairs, ThoseOfRemovedBodiesAreFreedForTheOthers) {
   const auto all = pile(4 * kEach);
