@@ -14,7 +14,7 @@ class BoxCollider final : public Collider {
   static void describe(Type<BoxCollider>& t);
 
  private:
-  ShapeSpec shapeAt(Vec3 scale) const override;
+  ColliderShape shapeAt(Vec3 scale) const override;
   Vec3 size_{1};
 };
 

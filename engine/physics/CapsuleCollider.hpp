@@ -20,7 +20,7 @@ class CapsuleCollider final : public Collider {
   static void describe(Type<CapsuleCollider>& t);
 
  private:
-  ShapeSpec shapeAt(Vec3 scale) const override;
+  ColliderShape shapeAt(Vec3 scale) const override;
   float radius_ = 0.5f;
   float height_ = 2.0f;
   Direction direction_ = Direction::Y;

@@ -45,9 +45,9 @@ void Collider::shapeChanged() {
 void Collider::worldBounds(Vec3& lo, Vec3& hi) const {
   const Transform& t = transform();
   const Vec3 scale = t.lossyScale();
-  const ShapeSpec s = shapeAt(scale);
-  Vec3 half = s.kind == ShapeSpec::Kind::Box ? s.halfExtents : Vec3(s.radius);
-  if (s.kind == ShapeSpec::Kind::Capsule) half[s.axis] += s.length * 0.5f;
+  const ColliderShape s = shapeAt(scale);
+  Vec3 half = s.kind == ColliderShape::Kind::Box ? s.halfExtents : Vec3(s.radius);
+  if (s.kind == ColliderShape::Kind::Capsule) half[s.axis] += s.length * 0.5f;
   const Quat r = t.rotation();
   const glm::mat3 m = glm::mat3_cast(r);
   const Vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;

@@ -13,7 +13,7 @@
 namespace hover {
 
 // A collider's shape at its object's scale, for the simulation to build.
-struct ShapeSpec {
+struct ColliderShape {
   enum class Kind : std::uint8_t { Box, Sphere, Capsule };
   Kind kind = Kind::Box;
   Vec3 halfExtents{0};  // box
@@ -68,7 +68,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend detail::ColliderState& detail::stateOf(const Collider&);
   // The shape for the given lossy scale of the object; the centre is applied outside.
-  virtual ShapeSpec shapeAt(Vec3 scale) const = 0;
+  virtual ColliderShape shapeAt(Vec3 scale) const = 0;
 
   bool trigger_ = false;
   Vec3 center_{0};

@@ -23,9 +23,9 @@ void BoxCollider::setSize(Vec3 s) {
   shapeChanged();
 }
 
-ShapeSpec BoxCollider::shapeAt(Vec3 scale) const {
+ColliderShape BoxCollider::shapeAt(Vec3 scale) const {
   const Vec3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vec3(kMinExtent));
-  return {.kind = ShapeSpec::Kind::Box, .halfExtents = half, .margin = std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z}))};
+  return {.kind = ColliderShape::Kind::Box, .halfExtents = half, .margin = std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z}))};
 }
 
 void SphereCollider::setRadius(float r) {
@@ -34,8 +34,8 @@ void SphereCollider::setRadius(float r) {
   shapeChanged();
 }
 
-ShapeSpec SphereCollider::shapeAt(Vec3 scale) const {
-  return {.kind = ShapeSpec::Kind::Sphere, .radius = std::max(std::fabs(radius_) * largest(scale), kMinExtent)};
+ColliderShape SphereCollider::shapeAt(Vec3 scale) const {
+  return {.kind = ColliderShape::Kind::Sphere, .radius = std::max(std::fabs(radius_) * largest(scale), kMinExtent)};
 }
 
 void CapsuleCollider::setRadius(float r) {
@@ -61,27 +61,27 @@ float CapsuleCollider::volume() const {
   return kPi * radius_ * radius_ * (cylinder + 4.0f / 3.0f * radius_);
 }
 
-ShapeSpec CapsuleCollider::shapeAt(Vec3 scale) const {
+ColliderShape CapsuleCollider::shapeAt(Vec3 scale) const {
   const int axis = static_cast<int>(direction_);
   const Vec3 s = glm::abs(scale);
   const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
   const float radius = std::max(std::fabs(radius_) * across, kMinExtent);
   const float cylinder = std::max(std::fabs(height_) * s[axis] - 2 * radius, 0.0f);
-  return {.kind = ShapeSpec::Kind::Capsule, .radius = radius, .length = cylinder, .axis = axis};
+  return {.kind = ColliderShape::Kind::Capsule, .radius = radius, .length = cylinder, .axis = axis};
 }
 
-std::unique_ptr<btCollisionShape> detail::bulletShape(const ShapeSpec& spec) {
-  switch (spec.kind) {
-    case ShapeSpec::Kind::Box: {
-      auto box = std::make_unique<btBoxShape>(bt::toBt(spec.halfExtents));
-      box->setMargin(spec.margin);
+std::unique_ptr<btCollisionShape> detail::bulletShape(const ColliderShape& shape) {
+  switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+      auto box = std::make_unique<btBoxShape>(bt::toBt(shape.halfExtents));
+      box->setMargin(shape.margin);
       return box;
     }
-    case ShapeSpec::Kind::Sphere: return std::make_unique<btSphereShape>(spec.radius);
-    case ShapeSpec::Kind::Capsule:
-      if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(spec.radius, spec.length);
-      if (spec.axis == 2) return std::make_unique<btCapsuleShapeZ>(spec.radius, spec.length);
-      return std::make_unique<btCapsuleShape>(spec.radius, spec.length);
+    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(shape.radius);
+    case ColliderShape::Kind::Capsule:
+      if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(shape.radius, shape.length);
+      if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(shape.radius, shape.length);
+      return std::make_unique<btCapsuleShape>(shape.radius, shape.length);
   }
   return nullptr;
 }

@@ -100,7 +100,7 @@ namespace detail {
 ColliderState& stateOf(const Collider& c);
 BodyState& stateOf(const Rigidbody& b);
 // Bullet's shape for a collider's.
-std::unique_ptr<btCollisionShape> bulletShape(const ShapeSpec& spec);
+std::unique_ptr<btCollisionShape> bulletShape(const ColliderShape& shape);
 // The collider behind a Bullet object; for a body of several parts, the one at childIndex.
 Collider* colliderOf(const btCollisionObject* object, int childIndex);
 }  // namespace detail

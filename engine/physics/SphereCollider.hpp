@@ -14,7 +14,7 @@ class SphereCollider final : public Collider {
   static void describe(Type<SphereCollider>& t);
 
  private:
-  ShapeSpec shapeAt(Vec3 scale) const override;
+  ColliderShape shapeAt(Vec3 scale) const override;
   float radius_ = 0.5f;
 };
 
