@@ -258,7 +258,10 @@ void World::flushDestroys() {
       for (GameObject* go : subtree) {
         names.insert(go->name_);
         tags.insert(go->tag_);
-        for (auto& c : go->components_) types.insert(std::type_index(typeid(*c)));
+        for (auto& c : go->components_) {
+          const Component& component = *c;
+          types.insert(std::type_index(typeid(component)));
+        }
         const std::size_t i = go->worldIndex_;
         go->worldIndex_ = SIZE_MAX;
         std::swap(objects_[i], objects_.back());
