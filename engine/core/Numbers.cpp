@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace hover::numbers {
 namespace {
@@ -26,6 +27,12 @@ std::optional<T> parseReal(std::string_view s) {
 
 std::optional<std::int64_t> whole(std::string_view s) { return parseWhole<std::int64_t>(s); }
 std::optional<int> int32(std::string_view s) { return parseWhole<std::int32_t>(s); }
+
+std::optional<int> int32(double v) {
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (!std::isfinite(v) || std::trunc(v) != v || v < lo || v > hi) return std::nullopt;
+  return static_cast<int>(v);
+}
 
 std::optional<std::uint64_t> unsignedWhole(std::string_view s) {
   if (!s.empty() && s[0] == '-') return std::nullopt;  // from_chars takes "-0"

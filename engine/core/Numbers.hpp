@@ -15,6 +15,9 @@ std::optional<std::int64_t> whole(std::string_view s);
 // Digits only: no sign at all.
 std::optional<std::uint64_t> unsignedWhole(std::string_view s);
 std::optional<int> int32(std::string_view s);
+// A number already read (JSON, a script value) as an int: whole, and within the
+// 32-bit range; compared as a double, since INT_MAX itself is not a float.
+std::optional<int> int32(double v);
 // Finite only.
 std::optional<double> real(std::string_view s);
 // Finite and within a 32-bit float's range; a non-zero number too small to be

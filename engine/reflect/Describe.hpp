@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/reflect/Binding.hpp"
@@ -54,8 +55,7 @@ inline int wholeNumber(const nlohmann::json& j, FieldReader& r) {
   if (!j.is_number()) r.fail("expected a whole number, got " + jsonKind(j));
   const bool fits = j.is_number_unsigned()  ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
                     : j.is_number_integer() ? j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi
-                                            : std::trunc(j.get<double>()) == j.get<double>() &&
-                                                  j.get<double>() >= lo && j.get<double>() <= hi;
+                                            : numbers::int32(j.get<double>()).has_value();
   if (!fits) r.fail("expected a whole number from -2147483648 to 2147483647, got " + j.dump());
   return j.is_number_float() ? static_cast<int>(j.get<double>()) : static_cast<int>(j.get<std::int64_t>());
 }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
@@ -45,12 +45,9 @@ std::string shown(const Value& v) {
 bool toWholeNumber(Value& v) {
   if (v.is<int>()) return true;
   const float* f = v.get<float>();
-  if (!f || !std::isfinite(*f) || std::trunc(*f) != *f) return false;
-  // Compared as doubles: INT_MAX itself is not a float.
-  const double d = *f;
-  if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
-  v.v.emplace<int>(static_cast<int>(d));
-  return true;
+  const std::optional<int> i = f ? numbers::int32(*f) : std::nullopt;
+  if (i) v.v.emplace<int>(*i);
+  return i.has_value();
 }
 
 bool toEnumItem(const EnumInfo& e, Value& v) {
