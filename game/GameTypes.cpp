@@ -7,6 +7,7 @@
 #include "game/player/CameraTypes.hpp"
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
+#include "game/setpieces/StagingTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
 namespace hover::game {
@@ -21,6 +22,7 @@ void registerTypes(TypeRegistry& types) {
   registerCameraTypes(types);
   registerExplosiveTypes(types);
   registerEnemyTypes(types);
+  registerStagingTypes(types);
 }
 
 }  // namespace hover::game
