@@ -9,4 +9,7 @@ namespace hover::game {
 // NavMovToDes, FishPointsScript, EnemyVisit, EnemyVisit2, the planted bombs
 // Bang, Bang2, Bang3 and BeamTrigger.
 void registerEnemyTypes(TypeRegistry& types);
+// The shooters' own pieces: standingEnemyScript, the projectiles, FlashMuzzle,
+// the trigger switches, the patrol sensor and hiding zone, and the intruder.
+void registerShooterTypes(TypeRegistry& types);
 }  // namespace hover::game

@@ -4,11 +4,11 @@
 // in LevelManagerBriefing.cpp, "Level4" in LevelManagerLevel4.cpp, "Level8" in
 // LevelManagerLevel8.cpp.
 #include "engine/host/Engine.hpp"
+#include "game/enemies/EnemyVisit.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/SceneObjects.hpp"
 #include "game/mission/Timer.hpp"
 #include "game/player/MissionLinks.hpp"
-#include "game/player/PlayerPeers.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
@@ -51,7 +51,7 @@ void Level_manager::runMissionChecks() {
 }
 
 void Level_manager::silenceEnemyShip() {
-  if (sceneName() == "Level6") peers::silenceEscortShip(engine());
+  if (sceneName() == "Level6") EnemyVisit2::silenceEscortShip();
 }
 
 // Each area shows one of its three placements, drawn with equal chance.

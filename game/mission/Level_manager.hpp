@@ -68,6 +68,7 @@ class Level_manager : public Component {
   Ref<GameObject> TargetImage;  // optional
   Ref<GameObject> Level2Data;   // optional
   Ref<GameObject> chest_glow;   // the glow behind the result screens' coin chest
+  Ref<GameObject> LF_PopUp;     // optional: the failure screen, read by the enemies
 
   // --- the missions' own scene content (each optional where its mission lacks it) ---
   Ref<GameObject> Level_Command;  // the briefing panel

@@ -83,6 +83,7 @@ void Level_manager::describe(Type<Level_manager>& t) {
   t.field("Enemy3", &Level_manager::Enemy3);
   t.field("watchTower", &Level_manager::watchTower);
   t.field("watchTower2", &Level_manager::watchTower2);
+  t.field("LF_PopUp", &Level_manager::LF_PopUp);
   t.field("GO_ExitPoint", &Level_manager::GO_ExitPoint);
   t.field("L8Plane", &Level_manager::L8Plane);
   t.field("L8Destination", &Level_manager::L8Destination);

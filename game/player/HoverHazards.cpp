@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/enemies/EnemyVisit.hpp"
 #include "game/player/HoverOperation.hpp"
 #include "game/player/PlayerPeers.hpp"
 
@@ -52,7 +53,7 @@ void HoverOperation::onCollisionEnter(const Collision& collision) {
 void HoverOperation::hitMine() {
   SoundManager::play(SoundManager::BUGAL);
   GreenBarHover->setFillAmount(0);
-  if (sceneName() == "Level6") peers::stopChase(engine());
+  if (sceneName() == "Level6") EnemyVisit::stopChase();
   peers::stopHovercraft(engine());
   engine().system<Input>().vibrate();
   BlastEffect->setActive(true);

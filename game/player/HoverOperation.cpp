@@ -2,6 +2,7 @@
 // the trigger exit and the buttons. Pickups are in HoverPickups.cpp, fire
 // zones and collisions in HoverHazards.cpp, the mission events in
 // HoverEvents.cpp and their buttons in HoverButtons.cpp.
+#include "game/enemies/EnemyVisit.hpp"
 #include "game/player/HoverOperation.hpp"
 
 #include "engine/audio/AudioSource.hpp"
@@ -47,7 +48,7 @@ void HoverOperation::raiseFailure() {
   const std::string& scene = sceneName();
   if (scene == "Level1" || scene == "Level2") Level_manager::instance->LevelFailed_PopUp();
   else Tween2New::instance->ShowUpgradePopUP_LF();
-  if (scene == "Level6") peers::silenceEscortShip(engine());
+  if (scene == "Level6") EnemyVisit2::silenceEscortShip();
 }
 
 void HoverOperation::OFF() { raiseFailure(); }

@@ -7,8 +7,6 @@
 #include "engine/fx/Camera.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/reflect/FieldAccess.hpp"
-#include "game/enemies/AIEnemy.hpp"
-#include "game/enemies/EnemyVisit.hpp"
 #include "game/player/BoatController.hpp"
 #include "game/player/Orbit.hpp"
 
@@ -33,17 +31,6 @@ GameObject* objectField(const Component& c, std::string_view name) {
   const Value v = getField(c, name);
   const Ref<GameObject>* ref = v.get<Ref<GameObject>>();
   return ref && *ref ? ref->get() : nullptr;
-}
-
-// The ship's own shooter, else the first among its active children.
-Ref<AIEnemy> shooterOf(const GameObject& go) {
-  if (Ref<AIEnemy> own = go.getComponent<AIEnemy>()) return own;
-  for (Transform* child : go.transform().children()) {
-    const GameObject& g = child->gameObject();
-    if (!g.activeSelf()) continue;
-    if (Ref<AIEnemy> shooter = shooterOf(g)) return shooter;
-  }
-  return {};
 }
 
 }  // namespace
@@ -72,18 +59,6 @@ void startDeathOrbit(Engine& engine) {
   const Ref<Camera> camera = Camera::main(engine);
   if (!camera) return;
   if (const Ref<Orbit> orbit = camera->gameObject().getComponent<Orbit>()) orbit->isrotateCam = true;
-}
-
-void stopChase(Engine& engine) {
-  if (const Ref<EnemyVisit> visit = engine.world().findObjectOfType<EnemyVisit>()) visit->ready = false;
-}
-
-void silenceEscortShip(Engine& engine) {
-  const Ref<EnemyVisit2> visit = engine.world().findObjectOfType<EnemyVisit2>();
-  if (!visit || !visit->ready) return;
-  visit->ready = false;
-  if (!visit->EnemyShip) return;
-  if (const Ref<AIEnemy> shooter = shooterOf(*visit->EnemyShip)) shooter->stopFire = true;
 }
 
 }  // namespace hover::game::peers

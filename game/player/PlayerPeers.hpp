@@ -1,9 +1,9 @@
 #pragma once
 // The components beside the hovercraft's mission controller that it drives:
-// the driving controller, the weapon, the light switch, the orbit camera and
-// the chasing enemy ships. Each is the scene's first of its class on an active
-// object (the orbit camera: the one on the main camera); where a scene has
-// none the step does nothing. The weapon and the light switch have no C++
+// the driving controller, the weapon, the light switch and the orbit camera.
+// Each is the scene's first of its class on an active object (the orbit
+// camera: the one on the main camera); where a scene has none the step does
+// nothing. The weapon and the light switch have no C++
 // class yet and are reached through their registered type names and fields,
 // so a build without those types skips them as well.
 
@@ -23,10 +23,5 @@ void addSpareBullets(Engine& engine, int rounds);
 void setHovercraftLights(Engine& engine, bool on);
 // Orbit.isrotateCam on the main camera: the camera starts circling on its own.
 void startDeathOrbit(Engine& engine);
-// EnemyVisit.ready: the first chasing ship stops chasing.
-void stopChase(Engine& engine);
-// EnemyVisit2: when its ship is chasing, it stops, and the AIEnemy under its
-// EnemyShip stops firing.
-void silenceEscortShip(Engine& engine);
 
 }  // namespace hover::game::peers

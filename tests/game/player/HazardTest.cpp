@@ -36,6 +36,7 @@ class Mine : public HoverTest {
     boat = &peer<BoatController>("Boat");
     chase = &peer<EnemyVisit>("EnemyVisit");
     chase->ready = true;
+    frame();  // the pick-up starts: the mine reaches it as the instance
     GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<Camera>();
