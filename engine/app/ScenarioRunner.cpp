@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/services/ServiceHub.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace hover {
 namespace {
@@ -130,6 +132,7 @@ class Session {
         {"boot", &Session::boot},            {"wait", &Session::wait},         {"frames", &Session::frames},
         {"until", &Session::until},          {"click", &Session::click},       {"press", &Session::press},
         {"release", &Session::release},      {"touch", &Session::touch},       {"key", &Session::key},
+        {"drag", &Session::drag},
         {"axis", &Session::axis},            {"tilt", &Session::tilt},         {"set", &Session::set},
         {"call", &Session::call},            {"teleport", &Session::teleport}, {"expect", &Session::expect},
         {"events", &Session::eventsCmd},
@@ -258,21 +261,25 @@ class Session {
   }
   // Where the script's finger goes down on a button; see ScriptTouches.hpp.
   Vec2 aim(Button& b) {
-    if (pressed_) throw LineError(fmt::format("button '{}' is still pressed: release it first", pressed_->gameObject().path()));
-    for (const Touch& t : engine().system<Input>().touches())
-      if (t.fingerId == kScriptFinger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
-        throw LineError(fmt::format("finger {} is down: end its touch first", kScriptFinger));
+    needFreeFinger();
     std::string problem;
     const auto at = touchPoint(engine(), b, problem);
     if (!at) throw LineError(problem);
     return *at;
+  }
+  void needFreeFinger() {
+    if (pressed_) throw LineError(fmt::format("button '{}' is still pressed: release it first", pressed_->gameObject().path()));
+    for (const Touch& t : engine().system<Input>().touches())
+      if (t.fingerId == kScriptFinger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+        throw LineError(fmt::format("finger {} is down: end its touch first", kScriptFinger));
   }
   // One frame with the finger's next touch phase.
   void finger(TouchPhase phase, Vec2 at) {
     engine().system<Input>().queueTouch(phase, at, kScriptFinger);
     step(1);
   }
-  static void mustHaveFired(const FiredCount& fired, const std::string& path, const char* what) {
+  template <class Count>
+  static void mustHaveFired(const Count& fired, const std::string& path, const char* what) {
     if (fired.count() == 0) throw LineError(fmt::format("button '{}' was touched but did not {}", path, what));
   }
 
@@ -306,6 +313,49 @@ class Session {
     FiredCount releases(b, b.released);
     finger(TouchPhase::Ended, pressedAt_);
     mustHaveFired(releases, path, "release");
+  }
+
+  ScrollRect& scrollView(std::size_t i) {
+    const TargetSpec s = targetAt(i);
+    if (!s.field.empty()) throw LineError(fmt::format("'{}' names a field; drag takes a scroll view", s.text));
+    Resolved r = resolveTarget(engine(), s);
+    if (!r) throw LineError(r.error);
+    auto* view = r.component ? dynamic_cast<ScrollRect*>(r.component) : r.object->getComponent<ScrollRect>().get();
+    if (!view) throw LineError(fmt::format("no ScrollRect on '{}'", r.object->path()));
+    if (!view->isActiveAndEnabled()) throw LineError(fmt::format("scroll view '{}' is not active", r.object->path()));
+    return *view;
+  }
+
+  // The finger goes down on the scroll view's drag box (see ScriptTouches.hpp),
+  // moves by (DX, DY) over kDragMoves frames and lifts there, as a player drags.
+  static constexpr int kDragMoves = 10;
+  void drag() {
+    needWords(4, "drag PATH DX DY");
+    ScrollRect& view = scrollView(1);
+    const std::string path = view.gameObject().path();
+    needFreeFinger();
+    std::string problem;
+    const auto from = dragPoint(engine(), view.gameObject(), problem);
+    if (!from) throw LineError(problem);
+    const Vec2 travel(static_cast<float>(number(2)), static_cast<float>(number(3)));
+    const Vec2 to = *from + travel;
+    const Vec2 screen = engine().system<Input>().screenSize();
+    if (!(to.x >= 0 && to.y >= 0 && to.x <= screen.x && to.y <= screen.y))
+      throw LineError(fmt::format("a drag from ({}, {}) by ({}, {}) leaves the {} x {} screen", text::fromFloat(from->x),
+                                  text::fromFloat(from->y), word(2), word(3), text::fromFloat(screen.x),
+                                  text::fromFloat(screen.y)));
+    const float threshold = engine().system<UiSystem>().dragThreshold();
+    if (glm::length(travel) < threshold)
+      throw LineError(fmt::format("a drag of {} px does not begin: a finger must move {} px", text::fromFloat(glm::length(travel)),
+                                  text::fromFloat(threshold)));
+    FiredCount began(view, view.beganDrag);
+    FiredCount ended(view, view.endedDrag);
+    finger(TouchPhase::Began, *from);
+    for (int i = 1; i <= kDragMoves; ++i) finger(TouchPhase::Moved, *from + travel * (static_cast<float>(i) / kDragMoves));
+    finger(TouchPhase::Ended, to);
+    if (began.count() == 0 || ended.count() == 0)
+      throw LineError(fmt::format("scroll view '{}' was touched but did not {}", path,
+                                  began.count() == 0 ? "begin a drag" : "end its drag"));
   }
 
   void touch() {

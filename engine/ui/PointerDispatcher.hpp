@@ -24,6 +24,9 @@ class PointerDispatcher {
   // The object a finger going down on `hit` presses: `hit` or its nearest
   // parent with a live press handler; null when none.
   static GameObject* pressTarget(GameObject* hit) { return handlerObject(hit, Kind::Down); }
+  // The object a finger moving from `hit` drags: `hit` or its nearest parent
+  // with a live drag handler; null when none.
+  static GameObject* dragTarget(GameObject* hit) { return handlerObject(hit, Kind::BeginDrag); }
   float dragThreshold() const { return dragThreshold_; }
   void setDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 

@@ -33,7 +33,8 @@ Graphic* UiSystem::raycast(Vec2 screen) const { return topmostGraphic(drawOrder(
 
 UiSystem::Hit UiSystem::hitAt(Vec2 screen) const {
   Graphic* g = raycast(screen);
-  return {g, PointerDispatcher::pressTarget(g ? &g->gameObject() : nullptr)};
+  GameObject* hit = g ? &g->gameObject() : nullptr;
+  return {g, PointerDispatcher::pressTarget(hit), PointerDispatcher::dragTarget(hit)};
 }
 
 std::vector<Canvas*> UiSystem::canvases() const { return drawOrder(canvases_); }

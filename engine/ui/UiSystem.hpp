@@ -28,11 +28,13 @@ class UiSystem final : public EngineSystem {
 
   // The topmost raycast target under a screen point; null when none.
   Graphic* raycast(Vec2 screen) const;
-  // What a finger going down at the point would press (see PointerDispatcher),
-  // and the graphic it lands on; nulls when none.
+  // What a finger going down at the point would press and what moving it
+  // from there would drag (see PointerDispatcher), and the graphic it lands
+  // on; nulls when none.
   struct Hit {
     Graphic* graphic = nullptr;
     GameObject* pressed = nullptr;
+    GameObject* dragged = nullptr;
   };
   Hit hitAt(Vec2 screen) const;
   // Live, active and enabled canvases, bottom first.

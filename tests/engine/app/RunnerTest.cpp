@@ -126,6 +126,15 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"press Base/Covered", "a touch at (240, 560) lands on 'Base/Sheet' (Image, which blocks it), not on button 'Base/Covered'", "Clicks"},
       {"release Base/Open", "button 'Base/Open' is not pressed: press it first", "Clicks"},
       {"click Base/Open.position", "'Base/Open.position' names a field; click takes a button", "Clicks"},
+      // Drags start where a player sees the scroll view and must be able to begin and end on the screen.
+      {"drag Base/Shrunk 100 0", "'Base/Shrunk' is scaled to nothing (it covers no part of the screen)", "Drags"},
+      {"drag Base/Away 100 0", "'Base/Away' is off screen: no part of it is on the 1280 x 720 screen", "Drags"},
+      {"drag Base/Covered 100 0", "a touch at (240, 110) lands on 'Base/Sheet' (Image, which blocks it), not on 'Base/Covered'", "Drags"},
+      {"drag Base/Bare 100 0", "a touch at (1040, 610) lands on nothing: 'Base/Bare' has no raycast target there", "Drags"},
+      {"drag Base/Strip 700 0", "a drag from (640, 360) by (700, 0) leaves the 1280 x 720 screen", "Drags"},
+      {"drag Base/Strip 6 7", "a drag of 9.219544 px does not begin: a finger must move 10 px", "Drags"},
+      {"drag Base/Sheet 100 0", "no ScrollRect on 'Base/Sheet'", "Drags"},
+      {"drag Base/Strip.position 100 0", "'Base/Strip.position' names a field; drag takes a scroll view", "Drags"},
   };
   for (const auto& c : cases) {
     RunTotals totals;
