@@ -7,6 +7,7 @@
 #include "game/player/CameraTypes.hpp"
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
+#include "game/player/WeaponTypes.hpp"
 #include "game/setpieces/StagingTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
@@ -17,6 +18,7 @@ void registerTypes(TypeRegistry& types) {
   registerStateTypes(types);
   game::registerAudioTypes(types);
   registerPlayerTypes(types);
+  registerWeaponTypes(types);
   registerDriveTypes(types);
   registerMissionTypes(types);
   registerCameraTypes(types);

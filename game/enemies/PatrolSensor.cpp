@@ -10,28 +10,14 @@
 #include "game/enemies/EnemySwitches.hpp"
 #include "game/enemies/EnemyVisit.hpp"
 #include "game/mission/Level_manager.hpp"
-#include "engine/reflect/FieldAccess.hpp"
-#include "engine/reflect/TypeRegistry.hpp"
+#include "game/player/SwitchHoverCraft.hpp"
 
 namespace hover::game {
-namespace {
-
-// SwitchHoverCraft.Switched, by name until that class is here.
-bool playerSwitched(Engine& engine) {
-  const TypeInfo* info = engine.types().find("SwitchHoverCraft");
-  Component* lightSwitch = info ? engine.world().findComponentByType(info->type, false) : nullptr;
-  if (!lightSwitch) return false;
-  const Value switched = getField(*lightSwitch, "Switched");
-  const bool* on = switched.get<bool>();
-  return on && *on;
-}
-
-}  // namespace
 
 void Sensor::start() { instance = Ref<Sensor>(this); }
 
 void Sensor::update() {
-  if (playerSwitched(engine())) engine().world().destroy(gameObject());
+  if (SwitchHoverCraft::switchedInMission()) engine().world().destroy(gameObject());
 }
 
 void Sensor::onTriggerEnter(Collider& other) {

@@ -13,6 +13,7 @@
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Tween2New.hpp"
 #include "game/player/PlayerPeers.hpp"
+#include "game/player/SwitchHoverCraft.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/Missions.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -80,8 +81,8 @@ void HoverOperation::Home() {
 }
 
 void HoverOperation::LightsON() {
-  if (!tempLights) return;
-  peers::setHovercraftLights(engine(), !tempLights->activeSelf());
+  if (!tempLights || !SwitchHoverCraft::instance) return;
+  SwitchHoverCraft::instance->Lights->setActive(!tempLights->activeSelf());
 }
 
 void HoverOperation::EnemyGroup() { EGo = Ref<GameObject>(engine().world().findByTag("GroupEnemy")); }

@@ -34,6 +34,7 @@ class HoverOperation : public Component {
  public:
   static constexpr float kFullHealth = 10.0f;
   static constexpr float kBarPerHealthPoint = 0.1f;
+  static constexpr int kBulletKitRounds = 30;
 
   static inline Ref<HoverOperation> instance;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/player/HoverOperation.hpp"
-#include "game/player/PlayerPeers.hpp"
+#include "game/player/Press_Space_to_Fire.hpp"
 
 namespace hover::game {
 
@@ -52,7 +52,7 @@ void HoverOperation::repair(GameObject& kit) {
 void HoverOperation::takeBulletKit(GameObject& kit) {
   SoundManager::play(SoundManager::DASH);
   HitEffect->setActive(true);
-  peers::addSpareBullets(engine(), 30);
+  if (Press_Space_to_Fire::instance) Press_Space_to_Fire::instance->Total_Gun_Bullets += kBulletKitRounds;
   engine().world().destroy(kit);
 }
 

@@ -11,6 +11,7 @@
 #include "game/player/CameraTypes.hpp"
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
+#include "game/player/WeaponTypes.hpp"
 #include "game/player/SteeringWheel.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
@@ -22,6 +23,7 @@ class DrivingHandOff : public MissionTest {
  protected:
   DrivingHandOff() {
     registerPlayerTypes(types);
+    registerWeaponTypes(types);
     registerDriveTypes(types);
     registerCameraTypes(types);
     registerExplosiveTypes(types);

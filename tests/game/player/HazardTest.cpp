@@ -1,5 +1,6 @@
 // Obstacles, mines, the death failure, and the controller's buttons.
 #include "HoverFixture.hpp"
+#include "game/player/SwitchHoverCraft.hpp"
 #include "game/state/GlobalVariables.hpp"
 
 namespace hover::game::test {
@@ -178,7 +179,8 @@ TEST_F(HoverTest, HomeGoesToTheMenuThroughTheLoadingScene) {
 TEST_F(HoverTest, LightsFollowTheOppositeOfTheMarkerLight) {
   mission("Level5");
   GameObject& lights = world.create("Lights");
-  peer<FakeLightSwitch>("Switch").Lights = lights;
+  peer<SwitchHoverCraft>("Switch").Lights = lights;
+  frame();  // starts
   GameObject& marker = world.create("Marker");
   hover->tempLights = marker;
   hover->LightsON();

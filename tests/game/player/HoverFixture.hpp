@@ -1,8 +1,7 @@
 #pragma once
 // A mission scene built in code around the hovercraft's controller: the HUD
 // pieces it shows and hides, a collider to raise contacts against, the real
-// driving, camera and enemy types it reaches, and small stand-ins, registered
-// under the real type names, for the weapon and light switch it reaches by name.
+// driving, camera, weapon and enemy types it reaches.
 
 #include <gtest/gtest.h>
 
@@ -34,18 +33,9 @@
 #include "game/player/HoverOperation.hpp"
 #include "game/player/Orbit.hpp"
 #include "game/player/PlayerTypes.hpp"
+#include "game/player/WeaponTypes.hpp"
 
 namespace hover::game::test {
-
-struct FakeGun : Component {
-  int Total_Gun_Bullets = 20;
-  static void describe(Type<FakeGun>& t) { t.field("Total_Gun_Bullets", &FakeGun::Total_Gun_Bullets); }
-};
-
-struct FakeLightSwitch : Component {
-  Ref<GameObject> Lights;
-  static void describe(Type<FakeLightSwitch>& t) { t.field("Lights", &FakeLightSwitch::Lights); }
-};
 
 class HoverTest : public ::testing::Test {
  protected:
@@ -57,8 +47,7 @@ class HoverTest : public ::testing::Test {
     registerDriveTypes(types);
     registerCameraTypes(types);
     registerEnemyTypes(types);
-    types.add<FakeGun>("Press_Space_to_Fire");
-    types.add<FakeLightSwitch>("SwitchHoverCraft");
+    registerWeaponTypes(types);
   }
 
   // Loads the (empty) mission scene, then builds the hovercraft and its HUD.

@@ -1,5 +1,6 @@
 // Medals, bullet kits, the hit overlay and what every trigger exit undoes.
 #include "HoverFixture.hpp"
+#include "game/player/Press_Space_to_Fire.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -36,7 +37,8 @@ TEST_F(HoverTest, AFourthMedalCountsButShowsNoFurtherPlace) {
 
 TEST_F(HoverTest, BulletKitAddsThirtySpareRounds) {
   mission("Level6");
-  auto& gun = peer<FakeGun>("Gun");
+  auto& gun = peer<Press_Space_to_Fire>("Gun");
+  frame();  // starts
   Collider& kit = thing("Ammo", "Bullet_Kit");
   enter(kit);
   EXPECT_EQ(gun.Total_Gun_Bullets, 50);
