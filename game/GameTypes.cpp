@@ -2,12 +2,14 @@
 
 #include "game/audio/AudioTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
+#include "game/frontend/FrontendTypes.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/MissionTypes.hpp"
 #include "game/player/CameraTypes.hpp"
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
 #include "game/player/WeaponTypes.hpp"
+#include "game/rewards/RewardTypes.hpp"
 #include "game/setpieces/StagingTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
@@ -25,6 +27,8 @@ void registerTypes(TypeRegistry& types) {
   registerExplosiveTypes(types);
   registerEnemyTypes(types);
   registerStagingTypes(types);
+  registerFrontendTypes(types);
+  registerRewardTypes(types);
 }
 
 }  // namespace hover::game

@@ -13,6 +13,7 @@
 #include "game/mission/Tween2New.hpp"
 #include "game/player/HoverOperation.hpp"
 #include "game/player/PlayerPeers.hpp"
+#include "game/rewards/RewardedVideo.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/Missions.hpp"
@@ -75,12 +76,7 @@ void Level_manager::Upgrade_LF() {
   engine().system<SceneManager>().loadScene(scenes::Upgrade);
 }
 
-void Level_manager::WatchVidEarn_Coins() {
-  Ads& ads = services(engine()).ads();
-  if (!ads.isRewardedAvailable()) return;
-  ads.showRewarded();
-  if (Ref<GameManager> gm = GameManager::Instance(engine())) gm->addCoins(kRewardedVideoCoins);
-}
+void Level_manager::WatchVidEarn_Coins() { offerVideoForCoins(engine()); }
 
 const std::string& Level_manager::sceneName() const { return engine().system<SceneManager>().activeSceneName(); }
 

@@ -32,7 +32,6 @@ class Level_manager : public Component {
   static int timeBonusFor(int minutes, int seconds);
   // Coins the failure screen pays per medal and per kill, when it counts kills.
   static constexpr int kFailureCoinsPerItem = 100;
-  static constexpr int kRewardedVideoCoins = 500;
 
   // --- counters and flags --------------------------------------------------------
   int InLevelCoins = 0;
