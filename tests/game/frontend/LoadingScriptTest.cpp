@@ -27,6 +27,12 @@ class TruckLoader : public StateTest {
     loader->loadingPercentage = &percent.addComponent<Text>();
     loader->tempTruckPos = -370;
   }
+  int courseRequests() const {
+    const auto& all = engine->events().all();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Event& e) {
+      return e.kind == "error" && e.detail.find("'Game'") != std::string::npos;
+    }));
+  }
   LoadingScript* loader = nullptr;
 };
 
@@ -48,17 +54,18 @@ TEST_F(TruckLoader, PercentagesAreTruncated) {
 }
 
 TEST_F(TruckLoader, AsksForTheCourseOnceWhenPast90) {
-  GameManagerCurrent& states = engine->world().create("States").addComponent<GameManagerCurrent>();
+  engine->world().create("States").addComponent<GameManagerCurrent>();
   frames(1);
   loader->truckRunning(0.909f);  // 90: not past it
   EXPECT_FALSE(loader->onlyOnce);
   loader->truckRunning(0.91f);
   EXPECT_TRUE(loader->onlyOnce);
   loader->truckRunning(0.95f);
-  seconds(2.1f);
-  // One request, carried out two seconds later by the state manager.
-  EXPECT_EQ(events("error"), 1);  // "Game" is not loadable without an asset folder
-  (void)states;
+  seconds(1.9f);
+  EXPECT_EQ(courseRequests(), 0);
+  seconds(0.2f);
+  // This engine has no build list, so each load of "Game" is refused by name.
+  EXPECT_EQ(courseRequests(), 1);
 }
 
 }  // namespace
