@@ -3,6 +3,7 @@
 #include "game/audio/AudioTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
+#include "game/garage/GarageTypes.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/MissionTypes.hpp"
 #include "game/player/CameraTypes.hpp"
@@ -29,6 +30,7 @@ void registerTypes(TypeRegistry& types) {
   registerStagingTypes(types);
   registerFrontendTypes(types);
   registerRewardTypes(types);
+  registerGarageTypes(types);
 }
 
 }  // namespace hover::game

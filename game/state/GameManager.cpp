@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/Missions.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "game/state/ScreenLinks.hpp"
@@ -118,8 +119,8 @@ void GameManager::Claim_First_Reward() {
 }
 
 void GameManager::StorePopp() {
-  const UpgradePageLink& page = ScreenLinks::upgradePage;
-  if (page.live() && page.StoreGroup) page.StoreGroup->setActive(true);
+  const Ref<UpgradePageOperation> page = UpgradePageOperation::instance;
+  if (page && page->StoreGroup) page->StoreGroup->setActive(true);
 }
 
 }  // namespace hover::game

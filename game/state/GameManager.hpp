@@ -89,6 +89,10 @@ class GameManager : public Component {
   // Coin and medal changes: the field, then its key at once.
   void addCoins(int delta);
   void addMedals(int delta);
+  // Writes TRAINS (its text form into allTrainIDs and the store).
+  void writeTrains();
+  // Sets the all-unlocked marker alone; for when every hovercraft is owned.
+  void markAllUnlocked();
 
   void awake() override;
   void start() override;
@@ -97,7 +101,6 @@ class GameManager : public Component {
  private:
   static inline int live_ = 0;
   void refuseForCoins();
-  void writeTrains();
   void reportSpendAchievement();
 };
 

@@ -4,8 +4,10 @@
 
 #include "engine/services/ServiceHub.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"
+#include "game/state/LockOverlays.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "game/state/ScreenLinks.hpp"
 #include "game/state/StoreKeys.hpp"
@@ -16,8 +18,10 @@ namespace {
 constexpr int kUnlockAllPrice = 75000;
 constexpr int kSpendAchievementBonus = 800;
 
-void banner(const Ref<GameObject>& object) {
-  if (object) runBannerAnimation(*object);
+// The upgrade page's notice `which`, when the page is alive.
+void pageBanner(Ref<GameObject> UpgradePageOperation::*which) {
+  const Ref<UpgradePageOperation> page = UpgradePageOperation::instance;
+  if (page && (*page).*which) runBannerAnimation(*((*page).*which));
 }
 }  // namespace
 
@@ -70,6 +74,13 @@ void GameManager::SetCurrentValueToDB(int pIndex, GAME_STATE gState) {
   if (selection.live() && selection.refreshData) selection.refreshData();
 }
 
+// With every hovercraft already owned there is nothing to pay for: only the
+// marker is set, which hides the unlock-all offers.
+void GameManager::markAllUnlocked() {
+  TRAINS[static_cast<std::size_t>(kAllUnlockedEntry)] = "1";
+  writeTrains();
+}
+
 void GameManager::writeTrains() {
   allTrainIDs = writeOwnershipList(TRAINS);
   engine().store().setString(keys::TRAINS, allTrainIDs);
@@ -88,7 +99,7 @@ void GameManager::addMedals(int delta) {
 // --- coin spending ------------------------------------------------------------------
 
 void GameManager::refuseForCoins() {
-  banner(ScreenLinks::upgradePage.live() ? ScreenLinks::upgradePage.NEC : Ref<GameObject>());
+  pageBanner(&UpgradePageOperation::NEC);
   invoke("StorePopp", 4);
 }
 
@@ -98,8 +109,7 @@ void GameManager::RequestToBuyTrain(int buyCost, int trainID, GAME_STATE gState)
     return;
   }
   SoundManager::play(SoundManager::BUY);
-  const UpgradePageLink& page = ScreenLinks::upgradePage;
-  if (page.live() && page.ResetData) page.ResetData();
+  if (const Ref<UpgradePageOperation> page = UpgradePageOperation::instance) page->ResetData();
   addCoins(-buyCost);
   SetCurrentValueToDB(trainID, gState);
   if (engine().store().getInt(keys::Acheivement3) != 1) reportSpendAchievement();
@@ -118,11 +128,15 @@ void GameManager::reportSpendAchievement() {
 }
 
 void GameManager::UNLOCK_CHECK() {
+  if (ownsEveryHovercraft(TRAINS)) {
+    markAllUnlocked();
+    return;
+  }
   if (totalCoins > kUnlockAllPrice - 1) {
     TRAINS.assign(kOwnershipEntries, "1");
     writeTrains();
     addCoins(-kUnlockAllPrice);
-    banner(ScreenLinks::upgradePage.live() ? ScreenLinks::upgradePage.AHU : Ref<GameObject>());
+    pageBanner(&UpgradePageOperation::AHU);
   } else {
     refuseForCoins();
   }
@@ -142,12 +156,7 @@ void GameManager::UNLOCK_LEVELSCHECK() {
 }
 
 void GameManager::SetLockForImages() {
-  const int unlocked = engine().store().getInt(keys::UnloackedLevelsCount);
-  for (std::size_t i = 0; i < LevelButton.size(); ++i) {
-    const Ref<GameObject>& button = LevelButton[i];
-    if (!button || button->transform().childCount() == 0) continue;
-    button->transform().child(0)->gameObject().setActive(static_cast<int>(i) >= unlocked);
-  }
+  showLockOverlays(LevelButton, engine().store().getInt(keys::UnloackedLevelsCount));
 }
 
 void GameManager::Unlock_All_Hovercrafts() {

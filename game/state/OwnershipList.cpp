@@ -38,4 +38,10 @@ bool ownsEntry(const std::vector<std::string>& entries, int index) {
   return index >= 0 && index < static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(index)] == "1";
 }
 
+bool ownsEveryHovercraft(const std::vector<std::string>& entries) {
+  for (int i = 0; i < kAllUnlockedEntry; ++i)
+    if (!ownsEntry(entries, i)) return false;
+  return true;
+}
+
 }  // namespace hover::game

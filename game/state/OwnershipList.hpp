@@ -26,5 +26,7 @@ std::vector<std::string> readOwnershipList(std::string_view text);
 std::vector<std::string> freshOwnershipList();
 // True when entry `index` is "1"; false outside the list.
 bool ownsEntry(const std::vector<std::string>& entries, int index);
+// True when entries 0..8 (every hovercraft, not the marker) are "1".
+bool ownsEveryHovercraft(const std::vector<std::string>& entries);
 
 }  // namespace hover::game

@@ -1,5 +1,5 @@
 #pragma once
-// What state components need of screens built elsewhere (the upgrade page, the
+// What state components need of screens built elsewhere (the
 // hovercraft selection screen, level selection, the template-era course
 // screen). Each screen fills its link when it wakes, naming itself as
 // `screen`; a link counts only while that screen is alive, so a caller tests
@@ -12,15 +12,6 @@
 #include "engine/object/GameObject.hpp"
 
 namespace hover::game {
-
-struct UpgradePageLink {
-  Ref<Component> screen;
-  Ref<GameObject> NEC;                 // the not-enough-coins banner
-  Ref<GameObject> AHU;                 // the all-unlocked banner
-  Ref<GameObject> StoreGroup;          // the coins pop-up
-  std::function<void()> ResetData;     // refresh after a purchase
-  bool live() const { return static_cast<bool>(screen); }
-};
 
 struct HoverSelectionLink {
   Ref<Component> screen;
@@ -42,13 +33,11 @@ struct CourseScreenLink {
 };
 
 struct ScreenLinks {
-  static inline UpgradePageLink upgradePage;
   static inline HoverSelectionLink hoverSelection;
   static inline LevelSelectionLink levelSelection;
   static inline CourseScreenLink courseScreen;
 
   static void reset() {
-    upgradePage = {};
     hoverSelection = {};
     levelSelection = {};
     courseScreen = {};

@@ -5,6 +5,9 @@
 #include "game/audio/SoundManager.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/OwnershipList.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/garage/UpgradePageOperation.hpp"
+#include "game/state/GlobalVariables.hpp"
 #include "game/state/ScreenLinks.hpp"
 
 namespace hover::game::test {
@@ -15,26 +18,24 @@ class GameManagerTest : public StateTest {
   GameManager& wake(const std::string& name = "GameManager") {
     return engine->world().create(name).addComponent<GameManager>();
   }
-  // The upgrade page's parts the game manager reaches into.
-  void upgradePage() {
-    GameObject& page = engine->world().create("UpgradePage");
-    GameObject& nec = engine->world().create("NEC");
-    GameObject& ahu = engine->world().create("AHU");
-    GameObject& storeGroup = engine->world().create("StoreGroup");
-    nec.transform().setLocalPosition(Vec3(0, 500, 0));
-    ahu.transform().setLocalPosition(Vec3(0, 500, 0));
-    storeGroup.setActive(false);
-    ScreenLinks::upgradePage = {&page.transform(), &nec, &ahu, &storeGroup, [this] {
-                                  ++resets;
-                                  coinsAtReset = GameManager::instance->totalCoins;
-                                  trainsAtReset = GameManager::instance->TRAINS;
-                                }};
+  // The upgrade page with the parts the game manager reaches into. It is
+  // switched off, so only what the game manager calls on it runs.
+  UpgradePageOperation& upgradePage() {
+    World& world = engine->world();
+    UpgradePageOperation& page = world.create("UpgradePage").addComponent<UpgradePageOperation>();
+    page.setEnabled(false);
+    page.NEC = &world.create("NEC");
+    page.AHU = &world.create("AHU");
+    page.StoreGroup = &world.create("StoreGroup");
+    page.Play_Btn = &world.create("Play");
+    page._totalCoins = &world.create("Coins").addComponent<Text>();
+    page.NEC->transform().setLocalPosition(Vec3(0, 500, 0));
+    page.AHU->transform().setLocalPosition(Vec3(0, 500, 0));
+    page.StoreGroup->setActive(false);
+    UpgradePageOperation::instance = &page;
+    return page;
   }
   float bannerY(const char* name) { return engine->world().findByName(name)->transform().localPosition().y; }
-
-  int resets = 0;
-  int coinsAtReset = -1;  // what the page saw when it refreshed
-  std::vector<std::string> trainsAtReset;
 };
 
 TEST_F(GameManagerTest, FirstStartOnAnEmptyStoreWritesTheDefaults) {
@@ -123,7 +124,7 @@ TEST_F(GameManagerTest, OwnershipWriteActsOnlyInPlayerSelectionAndForAKnownIndex
 }
 
 TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) {
-  upgradePage();
+  UpgradePageOperation& page = upgradePage();
   store().setInt("PlayerPref", -1);
   store().setInt("totalCoins", 25000);
   GameManager& gm = wake();
@@ -131,7 +132,7 @@ TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) 
   EXPECT_EQ(gm.totalCoins, 5000);
   EXPECT_EQ(store().getInt("totalCoins"), 5000);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#1#0#0#0#0#0");
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(page._totalCoins->text, "25000");  // the page refreshed
   frames(2);  // the report's answer arrives on a later frame
   EXPECT_EQ(events("achievement", "test.spend"), 1);
   EXPECT_EQ(store().getInt("Acheivement3"), 1);
@@ -144,16 +145,17 @@ TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) 
 }
 
 TEST_F(GameManagerTest, ExactlyThePriceBuysAndThePageRefreshesBeforeThePurchase) {
-  upgradePage();
+  UpgradePageOperation& page = upgradePage();
   store().setInt("PlayerPref", -1);
   store().setInt("totalCoins", 20000);
   GameManager& gm = wake();
+  GlobalVariables::i_CurrentTrainSelected = 4;
   gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
   EXPECT_EQ(gm.totalCoins, 0);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#1#0#0#0#0#0");
-  ASSERT_EQ(resets, 1);
-  EXPECT_EQ(coinsAtReset, 20000);
-  EXPECT_EQ(trainsAtReset, freshOwnershipList());
+  // The page saw the coins and the list as they were before the purchase.
+  EXPECT_EQ(page._totalCoins->text, "20000");
+  EXPECT_FALSE(page.Play_Btn->activeSelf());
 }
 
 TEST_F(GameManagerTest, FailedReportPaysNoBonusAndTriesAgainNextTime) {
@@ -171,20 +173,20 @@ TEST_F(GameManagerTest, FailedReportPaysNoBonusAndTriesAgainNextTime) {
 }
 
 TEST_F(GameManagerTest, TooFewCoinsRunsTheBannerAndOpensTheCoinsPopUpLater) {
-  upgradePage();
+  UpgradePageOperation& page = upgradePage();
   store().setInt("PlayerPref", -1);
   store().setInt("totalCoins", 19999);
   GameManager& gm = wake();
   gm.RequestToBuyTrain(20000, 4, GAME_STATE::PLAYER_SELECTION);
   seconds(1.5f);
   EXPECT_NEAR(bannerY("NEC"), 8, 1e-3);
-  EXPECT_FALSE(ScreenLinks::upgradePage.StoreGroup->activeSelf());
+  EXPECT_FALSE(page.StoreGroup->activeSelf());
   seconds(3);
-  EXPECT_TRUE(ScreenLinks::upgradePage.StoreGroup->activeSelf());
+  EXPECT_TRUE(page.StoreGroup->activeSelf());
   EXPECT_NEAR(bannerY("NEC"), 500, 1e-3);
   EXPECT_EQ(gm.totalCoins, 19999);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
-  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(page._totalCoins->text, "");  // no refresh
 }
 
 TEST_F(GameManagerTest, RefusalWithoutTheUpgradePageDoesNothingVisible) {
@@ -246,6 +248,21 @@ TEST_P(UnlockAll, MissionsForSeventyFiveThousand) {
   EXPECT_EQ(store().getInt("totalCoins"), ok ? GetParam().coins - 75000 : GetParam().coins);
   EXPECT_EQ(unlockButton.activeSelf(), !ok);
   for (const auto& b : gm.LevelButton) EXPECT_EQ(b->transform().child(0)->gameObject().activeSelf(), !ok) << b->name();
+}
+
+TEST_F(GameManagerTest, UnlockingAllWithEveryHovercraftOwnedOnlySetsTheMarker) {
+  UpgradePageOperation& page = upgradePage();
+  store().setInt("PlayerPref", -1);
+  store().setInt("totalCoins", 80000);
+  store().setString("TRAINS", "1#1#1#1#1#1#1#1#1#0");
+  GameManager& gm = wake();
+  gm.UNLOCK_CHECK();
+  seconds(1.5f);
+  EXPECT_EQ(store().getString("TRAINS"), "1#1#1#1#1#1#1#1#1#1");
+  EXPECT_EQ(store().getInt("totalCoins"), 80000);
+  EXPECT_NEAR(bannerY("AHU"), 500, 1e-3);
+  EXPECT_NEAR(bannerY("NEC"), 500, 1e-3);
+  EXPECT_FALSE(page.StoreGroup->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, UnlockAll,
