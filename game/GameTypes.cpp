@@ -1,6 +1,7 @@
 #include "game/GameTypes.hpp"
 
 #include "game/audio/AudioTypes.hpp"
+#include "game/effects/EffectTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
 #include "game/garage/GarageTypes.hpp"
@@ -11,6 +12,7 @@
 #include "game/player/PlayerTypes.hpp"
 #include "game/player/WeaponTypes.hpp"
 #include "game/rewards/RewardTypes.hpp"
+#include "game/setpieces/ObjectiveTypes.hpp"
 #include "game/setpieces/StagingTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
@@ -31,6 +33,8 @@ void registerTypes(TypeRegistry& types) {
   registerFrontendTypes(types);
   registerRewardTypes(types);
   registerGarageTypes(types);
+  registerEffectTypes(types);
+  registerObjectiveTypes(types);
 }
 
 }  // namespace hover::game

@@ -2,22 +2,13 @@
 
 #include "engine/host/Engine.hpp"
 #include "engine/object/Transform.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/effects/Explosion.hpp"
 #include "game/mission/Timer.hpp"
 
 namespace hover::game {
-
-void explosionPush(Engine& engine, Vec3 centre, float radius, float force) {
-  for (const Ref<Collider>& hit : engine.system<PhysicsWorld>().overlapSphere(centre, radius)) {
-    if (!hit) continue;
-    if (Ref<Rigidbody> body = hit->attachedRigidbody()) body->addExplosionForce(force, centre, radius);
-  }
-}
 
 void BangCountdown::start() {
   CountDown = delay;
@@ -37,6 +28,7 @@ void BangCountdown::update() {
   if (ClickedDiffuse && FillRingImage) FillRingImage->setFillAmount(FillRingImage->fillAmount() + kFillPerSecond * dt);
   if (!TimerStopL7) CountDown -= dt;
   if (CountDown <= 0 && !Exploded) {
+    beforeCountdownExplosion();
     explode();
     Exploded = true;
   }

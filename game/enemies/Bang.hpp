@@ -5,7 +5,8 @@
 // whichever runs out first sets it off. With the defaults it goes off 3
 // seconds after it is switched on. Exploding plays the blast sound, leaves the
 // explosion effect, pushes every body within `ForceRadius` and removes the
-// bomb. Bang, Bang2 and Bang3 differ only in their timer tag and instance.
+// bomb. Bang, Bang2 and Bang3 differ only in their timer tag and instance;
+// the cave bomb (CaveBang) adds its falling rocks and its damage.
 
 #include <string_view>
 
@@ -14,7 +15,6 @@
 #include "engine/scene/ObjectTemplate.hpp"
 
 namespace hover {
-class Engine;
 class Image;
 template <class T>
 class Type;
@@ -47,10 +47,12 @@ class BangCountdown : public Component {
 
  protected:
   explicit BangCountdown(std::string_view timerTag) : timerTag_(timerTag) {}
+  // Just before the countdown's explosion; what a member adds to it.
+  virtual void beforeCountdownExplosion() {}
+  virtual void explode();
 
  private:
   void showClock();
-  void explode();
 
   std::string_view timerTag_;
 };
@@ -78,8 +80,5 @@ class Bang3 : public BangCountdown {
   void start() override;
   static void describe(Type<Bang3>& t);
 };
-
-// Every body with a collider within `radius` of `centre` is pushed once.
-void explosionPush(Engine& engine, Vec3 centre, float radius, float force);
 
 }  // namespace hover::game

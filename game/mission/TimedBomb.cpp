@@ -3,14 +3,11 @@
 #include "engine/host/Engine.hpp"
 #include "engine/object/Transform.hpp"
 #include "engine/object/World.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/effects/Explosion.hpp"
 #include "game/mission/Dynamite.hpp"
-#include "game/mission/ExplosivePeers.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Timer.hpp"
 #include "game/mission/Tween2New.hpp"
@@ -34,19 +31,14 @@ void TimedBomb::runClock() {
   gameTimer -= time().deltaTime();
   if (timer_Text) timer_Text->text = Timer::clockText(Timer::clockOf(gameTimer));
   if (gameTimer <= 0) {
-    peers::raiseBlastSignal(engine(), area_.blastType, area_.blastFlag);
+    area_.raiseBlast();
     explode();
     timerStopped() = true;
   }
 }
 
-// Every body in reach is pushed once, however many of its colliders are found.
 void TimedBomb::explode() {
-  const Vec3 centre = transform().position();
-  for (const Ref<Collider>& hit : engine().system<PhysicsWorld>().overlapSphere(centre, ForceRadius)) {
-    if (!hit) continue;
-    if (Ref<Rigidbody> body = hit->attachedRigidbody()) body->addExplosionForce(ExploForce, centre, ForceRadius);
-  }
+  explosionPush(engine(), transform().position(), ForceRadius, ExploForce);
   invoke("Levelfail", kLevelFailDelay);
 }
 

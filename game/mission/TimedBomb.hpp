@@ -30,8 +30,7 @@ class Level_manager;
 struct BombArea {
   Ref<GameObject> Level_manager::*area;   // the level manager's field holding the area
   std::array<std::string_view, 3> rings;  // ring names that set Count to 1, 2, 3
-  std::string_view blastType;             // the grenade blast set off when the clock runs out
-  std::string_view blastFlag;
+  void (*raiseBlast)();                   // sets off the area's grenade blast when the clock runs out
   std::string_view failureText;
   int button;             // 0, 1, 2: Diffuse1BTN, Diffuse2BTN, Diffuse3BTN
   bool retireFullButton;  // image off, first child hidden, not interactable, then hidden

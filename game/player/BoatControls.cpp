@@ -7,8 +7,8 @@
 #include "game/audio/SoundManager.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/player/BoatController.hpp"
-#include "game/player/DriveLinks.hpp"
 #include "game/player/SteeringWheel.hpp"
+#include "game/setpieces/GateOpen.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
@@ -39,7 +39,10 @@ void BoatController::Anchor_Click() {
   AnchorClickBool = true;
 }
 
-void BoatController::HornBtn() { links::blowHorn(engine()); }
+// Where the mission has no horn gate the horn does nothing.
+void BoatController::HornBtn() {
+  if (GateOpen::instance) GateOpen::instance->Horn_Blow = true;
+}
 
 // Runs once for every step that scheduled it; only the first plays the sound.
 void BoatController::Tutorial_2() {

@@ -2,7 +2,7 @@
 // A "Level7"-like stage for the bombs and the trigger pieces: the level
 // manager (not started, so it runs no mission), the result screens' upgrade
 // offer and reason text, the hovercraft controller with its rescue button, the
-// grenade blasts as stand-ins that record what reaches them, the driving
+// grenade blasts (spent, so they only record the signal), the driving
 // controller, and the player's collider.
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/physics/Contacts.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/effects/GrenadeBlast.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/Level_manager.hpp"
 #include "game/mission/Tween2New.hpp"
@@ -24,21 +25,11 @@
 
 namespace hover::game::test {
 
-// ExplodeHere, ExplodeHere_2, ExplodeHere_3: only their signal flag.
-template <int N>
-struct FakeBlast : Component {
-  bool flag = false;
-  static void describe(Type<FakeBlast>& t) { t.field(N == 1 ? "BlastNow" : "BlastNow" + std::to_string(N), &FakeBlast::flag); }
-};
-
 class ExplosiveTest : public MissionTest {
  protected:
   ExplosiveTest() {
     registerPlayerTypes(types);
     registerExplosiveTypes(types);
-    types.add<FakeBlast<1>>("ExplodeHere");
-    types.add<FakeBlast<2>>("ExplodeHere_2");
-    types.add<FakeBlast<3>>("ExplodeHere_3");
     registerDriveTypes(types);
     boot();
     GameObject& managerHolder = object("Mission", nullptr, false);
@@ -58,21 +49,22 @@ class ExplosiveTest : public MissionTest {
     hover = &object("HoverController").addComponent<HoverOperation>();
     hover->Rescue_Btn = &object("Rescue_Btn");
     for (int i = 0; i < 3; ++i) blasts[i] = &object("Blast" + std::to_string(i + 1));
-    blasts[0]->addComponent<FakeBlast<1>>();
-    blasts[1]->addComponent<FakeBlast<2>>();
-    blasts[2]->addComponent<FakeBlast<3>>();
+    grenadeBlasts[0] = &blasts[0]->addComponent<ExplodeHere>();
+    grenadeBlasts[1] = &blasts[1]->addComponent<ExplodeHere_2>();
+    grenadeBlasts[2] = &blasts[2]->addComponent<ExplodeHere_3>();
+    for (GrenadeBlast* blast : grenadeBlasts) blast->once = true;  // they record the signal and stay
   }
 
   bool blastRaised(int area) const {
-    if (area == 1) return blasts[0]->getComponent<FakeBlast<1>>()->flag;
-    if (area == 2) return blasts[1]->getComponent<FakeBlast<2>>()->flag;
-    return blasts[2]->getComponent<FakeBlast<3>>()->flag;
+    if (area == 1) return blasts[0]->getComponent<ExplodeHere>()->BlastNow;
+    if (area == 2) return blasts[1]->getComponent<ExplodeHere_2>()->BlastNow2;
+    return blasts[2]->getComponent<ExplodeHere_3>()->BlastNow3;
   }
 
   void clearBlasts() {
-    blasts[0]->getComponent<FakeBlast<1>>()->flag = false;
-    blasts[1]->getComponent<FakeBlast<2>>()->flag = false;
-    blasts[2]->getComponent<FakeBlast<3>>()->flag = false;
+    blasts[0]->getComponent<ExplodeHere>()->BlastNow = false;
+    blasts[1]->getComponent<ExplodeHere_2>()->BlastNow2 = false;
+    blasts[2]->getComponent<ExplodeHere_3>()->BlastNow3 = false;
   }
 
   // Every upgrade offer stops the hovercraft with its anchor, so the anchor
@@ -87,6 +79,7 @@ class ExplosiveTest : public MissionTest {
   BoxCollider* player = nullptr;
   HoverOperation* hover = nullptr;
   GameObject* blasts[3] = {};
+  GrenadeBlast* grenadeBlasts[3] = {};
 };
 
 }  // namespace hover::game::test

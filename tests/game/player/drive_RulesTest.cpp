@@ -6,17 +6,13 @@
 #include "engine/physics/Contacts.hpp"
 #include "engine/reflect/Describe.hpp"
 #include "game/mission/Level_manager.hpp"
+#include "game/setpieces/GateOpen.hpp"
 #include "CaseNames.hpp"
 
 namespace hover::game::test {
 namespace {
 
 // The horn gate of a mission set piece, reached by its registered name.
-struct FakeGate : Component {
-  bool Horn_Blow = false;
-  static void describe(Type<FakeGate>& t) { t.field("Horn_Blow", &FakeGate::Horn_Blow); }
-};
-
 struct AccelCase {
   float accel, v, expected;
 };
@@ -302,8 +298,10 @@ TEST_F(Drive, OutsideLevel1TheThrottleOpensNoTutorial) {
 TEST_F(Drive, TheHornOpensTheGate) {
   mission();
   boat->HornBtn();  // no gate in this scene: nothing happens
-  types.add<FakeGate>("GateOpen");
-  auto& gate = object("Gate").addComponent<FakeGate>();
+  GameObject& gateObject = object("Gate");
+  auto& gate = gateObject.addComponent<GateOpen>();
+  gate.Gate = Ref<GameObject>(&gateObject);
+  frame();
   boat->HornBtn();
   EXPECT_TRUE(gate.Horn_Blow);
   EXPECT_EQ(events("error"), 0);
