@@ -97,9 +97,9 @@ void MenuTweenController::openConverter() {
 // in the field and in "MedalsCount", so closing a pop-up never loses them.
 void MenuTweenController::returnUnconverted() {
   const int medals = converter::unconverted(SelectedMedal_Counts);
-  if (const Ref<GameManager> manager = GameManager::Instance(engine()); manager && medals > 0)
-    manager->addMedals(medals);
   showSelection();
+  if (medals == 0) return;
+  if (const Ref<GameManager> manager = GameManager::Instance(engine())) manager->addMedals(medals);
 }
 
 void MenuTweenController::onDestroy() { returnUnconverted(); }
