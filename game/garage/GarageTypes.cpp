@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/garage/UnlockFunctions.hpp"
 #include "game/garage/UpgradePageOperation.hpp"
 
 namespace hover::game {
@@ -84,9 +85,31 @@ void UpgradePageOperation::describe(Type<UpgradePageOperation>& t) {
   t.op("MSL", &UpgradePageOperation::MSL);
 }
 
+void UnlockFunctions::describe(Type<UnlockFunctions>& t) {
+  t.field("LevelButton", &UnlockFunctions::LevelButton);
+  t.field("UnlockAllLevels_BTN", &UnlockFunctions::UnlockAllLevels_BTN);
+  t.field("UnlockAllHover_BTN", &UnlockFunctions::UnlockAllHover_BTN);
+  t.field("UnlockAllHoverCraft_POPUP", &UnlockFunctions::UnlockAllHoverCraft_POPUP);
+  t.field("UnlcokAllLEVEL_POPUP", &UnlockFunctions::UnlcokAllLEVEL_POPUP);
+  t.field("NEC", &UnlockFunctions::NEC);
+  t.field("ALU", &UnlockFunctions::ALU);
+  t.field("AHU", &UnlockFunctions::AHU);
+  t.field("RandomNumberforAdd", &UnlockFunctions::RandomNumberforAdd, between(0, 10));
+  t.op("UNLOCK_CHECK", &UnlockFunctions::UNLOCK_CHECK);
+  t.op("UNLOCK_LEVELSCHECK", &UnlockFunctions::UNLOCK_LEVELSCHECK);
+  t.op("SetLockForImages", &UnlockFunctions::SetLockForImages);
+  t.op("SET_TAG", &UnlockFunctions::SET_TAG);
+  t.op("RANDOM_GENE", &UnlockFunctions::RANDOM_GENE);
+  t.op("POPO", &UnlockFunctions::POPO);
+}
+
 void registerGarageTypes(TypeRegistry& types) {
   types.add<UpgradePageOperation>("UpgradePageOperation");
-  types.addReset([] { UpgradePageOperation::instance.reset(); });
+  types.add<UnlockFunctions>("UnlockFunctions");
+  types.addReset([] {
+    UpgradePageOperation::instance.reset();
+    UnlockFunctions::instance.reset();
+  });
 }
 
 }  // namespace hover::game
