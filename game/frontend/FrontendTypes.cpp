@@ -14,6 +14,7 @@ namespace hover::game {
 
 void SplashScript::describe(Type<SplashScript>& t) {
   t.field("idleStartSeconds", &SplashScript::idleStartSeconds, between(0, 86400));
+  t.field("coverings", &SplashScript::coverings);
   t.op("StartGame", &SplashScript::StartGame);
   t.routine("startWhenIdle", &SplashScript::startWhenIdle);
 }

@@ -20,7 +20,14 @@ void SplashScript::start() {
 Routine SplashScript::startWhenIdle() {
   co_await until([this] { return !services(engine()).movie().isPlaying(); });
   co_await seconds(idleStartSeconds);
+  co_await until([this] { return !covered(); });
   if (!started_) StartGame(false);
+}
+
+bool SplashScript::covered() const {
+  for (const Ref<GameObject>& popUp : coverings)
+    if (popUp && popUp->activeInHierarchy()) return true;
+  return false;
 }
 
 // Through "Loading", not straight to "Menu": the game manager shows the first
