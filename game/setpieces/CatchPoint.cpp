@@ -51,14 +51,16 @@ void CatchPoint::caught(GameObject& hovercraft) {
 
 void CatchPoint::LC() {
   BUSTED_txt->gameObject().setActive(false);
-  Level_manager::instance->LevelComplete_PopUp();
+  if (Level_manager::instance) Level_manager::instance->LevelComplete_PopUp();
 }
 
 void CatchPoint::escaped() {
-  if (Tween2New::instance->Level_Failed_Why) Tween2New::instance->Level_Failed_Why->text = kEscapedReason;
   BUSTED_txt->text = kEscapedText;
   BUSTED_txt->gameObject().setActive(false);
-  Tween2New::instance->ShowUpgradePopUP_LF();
+  Tween2New* screens = Tween2New::instance.get();
+  if (!screens) return;
+  if (screens->Level_Failed_Why) screens->Level_Failed_Why->text = kEscapedReason;
+  screens->ShowUpgradePopUP_LF();
 }
 
 }  // namespace hover::game
