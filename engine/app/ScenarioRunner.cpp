@@ -512,6 +512,18 @@ class Session {
       if (!error.empty()) return {false, want, error};
       return {compare(got, arg(2), comparedWith(from + 3, arg(2))), want, got.toText()};
     }
+    if (what == "count") {
+      if (n != 4 || !isCompareOp(arg(2)) || arg(2) == "contains")
+        throw LineError("usage: expect count #Type|tag:TAG|name:NAME OP N");
+      const TargetSpec s = targetAt(from + 1);
+      const bool named = s.object.rfind("tag:", 0) == 0 || s.object.rfind("name:", 0) == 0;
+      if (!s.field.empty() || !(named || (s.object.empty() && !s.type.empty())))
+        throw LineError(fmt::format("'{}': count takes #Type, tag:TAG or name:NAME (each may add #Type)", s.text));
+      const int want = static_cast<int>(whole(from + 3, INT32_MAX, "count"));
+      const int got = countTargets(engine(), s);
+      return {compare(Value(got), arg(2), Value(want)), fmt::format("count {} {} {}", s.text, arg(2), want),
+              std::to_string(got)};
+    }
     if (what == "global") {
       if (n != 4 || !isCompareOp(arg(2))) throw LineError("usage: expect global NAME OP VALUE");
       const GlobalInfo* g = engine().types().findGlobal(arg(1));

@@ -7,45 +7,45 @@ namespace hover {
 
 namespace {
 
-// A '#' or '.' the word has must be followed by a name, and a field path has no empty step.
+// A '#' or '.' the word has must be followed by a name, and a field path has no empty step;
+// a step may end in "#Type" (a component of the object it holds).
 std::string emptyPart(const std::string& word, const TargetSpec& named, bool hasType, bool hasField) {
   if (hasType && named.type.empty()) return "'" + word + "': a component type must follow '#'";
   if (!hasField) return {};
   if (named.field.empty()) return "'" + word + "' ends in '.': a field name must follow it";
   if (named.field.back() == '.' || named.field.find("..") != std::string::npos)
     return "'" + word + "': a field path has a name between each '.'";
+  for (std::string_view rest = named.field; !rest.empty();) {
+    const std::size_t dot = rest.find('.');
+    const std::string_view step = rest.substr(0, dot);
+    rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+    const std::size_t hash = step.find('#');
+    if (hash == std::string_view::npos) continue;
+    if (hash == 0) return "'" + word + "': a field name must come before '#' in a field path";
+    if (hash + 1 == step.size() || step.find('#', hash + 1) != std::string_view::npos)
+      return "'" + word + "': one component type must follow '#' in a field path";
+  }
   return {};
+}
+
+// "#Type" and ".field" after an object part; a type comes before the first '.'.
+void splitTypeAndField(std::string_view rest, TargetSpec& named) {
+  if (!rest.empty() && rest[0] == '#') {
+    const std::size_t dot = rest.find('.');
+    named.type = rest.substr(1, dot == std::string_view::npos ? std::string_view::npos : dot - 1);
+    if (dot != std::string_view::npos) named.field = rest.substr(dot + 1);
+  } else if (!rest.empty() && rest[0] == '.') {
+    named.field = rest.substr(1);
+  }
 }
 
 TargetSpec split(const std::string& word, int quotedLength) {
   TargetSpec named;
   named.text = word;
-  std::string head = word, rest;
-  if (quotedLength >= 0) {
-    head = word.substr(0, static_cast<std::size_t>(quotedLength));
-    rest = word.substr(static_cast<std::size_t>(quotedLength));
-    // The quoted part is the object; "#Type" and ".field" may follow it.
-    named.object = head;
-    if (!rest.empty() && rest[0] == '#') {
-      const std::size_t dot = rest.find('.');
-      named.type = rest.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-      if (dot != std::string::npos) named.field = rest.substr(dot + 1);
-    } else if (!rest.empty() && rest[0] == '.') {
-      named.field = rest.substr(1);
-    }
-    return named;
-  }
-  const std::size_t hash = word.find('#');
-  if (hash != std::string::npos) {
-    named.object = word.substr(0, hash);
-    const std::size_t dot = word.find('.', hash);
-    named.type = word.substr(hash + 1, dot == std::string::npos ? std::string::npos : dot - hash - 1);
-    if (dot != std::string::npos) named.field = word.substr(dot + 1);
-    return named;
-  }
-  const std::size_t dot = word.find('.');
-  named.object = word.substr(0, dot);
-  if (dot != std::string::npos) named.field = word.substr(dot + 1);
+  // The quoted part is the object; unquoted, the object ends at the first '#' or '.'.
+  const std::size_t end = quotedLength >= 0 ? static_cast<std::size_t>(quotedLength) : word.find_first_of("#.");
+  named.object = word.substr(0, end);
+  if (end != std::string::npos) splitTypeAndField(std::string_view(word).substr(end), named);
   return named;
 }
 
@@ -53,10 +53,10 @@ TargetSpec split(const std::string& word, int quotedLength) {
 
 TargetSpec parseTarget(const std::string& word, int quotedLength) {
   TargetSpec named = split(word, quotedLength);
-  const std::string rest = quotedLength >= 0 ? word.substr(static_cast<std::size_t>(quotedLength)) : word;
-  const std::size_t hash = rest.find('#');
-  const bool hasField = rest.find('.', hash == std::string::npos ? 0 : hash) != std::string::npos;
-  named.error = emptyPart(word, named, hash != std::string::npos, hasField);
+  const std::size_t end = quotedLength >= 0 ? static_cast<std::size_t>(quotedLength) : word.find_first_of("#.");
+  const bool hasType = end != std::string::npos && end < word.size() && word[end] == '#';
+  const bool hasField = end != std::string::npos && word.find('.', end) != std::string::npos;
+  named.error = emptyPart(word, named, hasType, hasField);
   return named;
 }
 
@@ -88,6 +88,56 @@ Value objectField(Engine& engine, GameObject& go, std::string_view name) {
   if (const TypeInfo* t = go.transform().typeInfo())
     if (const FieldInfo* f = t->field(name)) return f->get(go.transform());
   return {};
+}
+
+// The object's component of that type (or a base type's name), or an error naming near misses.
+Component* componentOf(const GameObject& go, const std::string& type, std::string& error) {
+  if (Component* c = go.componentByTypeName(type)) return c;
+  std::vector<std::string> names;
+  for (const auto& c : go.components()) names.push_back(c->typeName());
+  const std::string near = text::nearMiss(type, names);
+  error = "no " + type + " on '" + go.path() + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+  return nullptr;
+}
+
+// One step of a field path from v; empty with `error` set when there is none.
+Value fieldStep(Engine& engine, const Value& v, const std::string& step, std::string& error) {
+  Value next;
+  if (auto* c = v.get<Ref<Component>>(); c && *c) {
+    const TypeInfo* info = (*c)->typeInfo();
+    if (const FieldInfo* f = info ? info->field(step) : nullptr; f && f->get) {
+      next = f->get(**c);
+    } else if (step == "enabled") {
+      next = (*c)->enabled();
+    } else {
+      next = objectField(engine, (*c)->gameObject(), step);
+      if (next.empty()) {
+        const std::string near = info ? text::nearMiss(step, info->fieldNames()) : std::string();
+        error = "no field '" + step + "' on " + (*c)->typeName() + (near.empty() ? "" : " (did you mean '" + near + "'?)");
+        return {};
+      }
+    }
+  } else if (auto* o = v.get<Ref<GameObject>>(); o && *o) {
+    next = objectField(engine, **o, step);
+  } else {
+    next = v.member(step);
+  }
+  if (next.empty())
+    error = "no '" + step + "' in " + (v.empty() ? std::string("an empty value") : "'" + v.toText() + "'");
+  return next;
+}
+
+// "field#Type": the component of that type on the object the field holds.
+Value componentStep(const Value& held, const std::string& step, const std::string& type, std::string& error) {
+  const GameObject* go = nullptr;
+  if (auto* o = held.get<Ref<GameObject>>()) go = o->get();
+  else if (auto* c = held.get<Ref<Component>>(); c && *c) go = &(*c)->gameObject();
+  if (!go) {
+    error = "'" + step + "' holds " + held.toText() + ", not an object";
+    return {};
+  }
+  Component* c = componentOf(*go, type, error);
+  return c ? Value(Ref<Component>(c)) : Value();
 }
 
 }  // namespace
@@ -123,47 +173,37 @@ Resolved resolveTarget(Engine& engine, const TargetSpec& named) {
     if (!r.object) r.error = "no object '" + named.object + "'";
   }
   if (!r.object || named.type.empty()) return r;
-  r.component = r.object->componentByTypeName(named.type);
-  if (!r.component) {
-    std::vector<std::string> names;
-    for (const auto& c : r.object->components()) names.push_back(c->typeName());
-    const std::string near = text::nearMiss(named.type, names);
-    r.error = "no " + named.type + " on '" + r.object->path() + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)");
-  }
+  r.component = componentOf(*r.object, named.type, r.error);
   return r;
+}
+
+int countTargets(Engine& engine, const TargetSpec& named) {
+  const bool byTag = named.object.rfind("tag:", 0) == 0;
+  const std::string key = named.object.substr(named.object.empty() ? 0 : byTag ? 4 : 5);
+  int n = 0;
+  std::vector<GameObject*> stack = engine.world().roots();
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    if (!go->activeSelf() || go->destroyRequested()) continue;  // nor anything below it
+    for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+    if (!named.object.empty() && (byTag ? go->tag() : go->name()) != key) continue;
+    if (named.type.empty() || go->componentByTypeName(named.type)) ++n;
+  }
+  return n;
 }
 
 Value readField(Engine& engine, const Resolved& target, std::string_view path, std::string& error) {
   Value v = target.component ? Value(Ref<Component>(target.component)) : Value(Ref<GameObject>(target.object));
   while (!path.empty()) {
     const std::size_t dot = path.find('.');
-    const std::string step(path.substr(0, dot));
+    const std::string_view step = path.substr(0, dot);
     path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    Value next;
-    if (auto* c = v.get<Ref<Component>>(); c && *c) {
-      const TypeInfo* info = (*c)->typeInfo();
-      if (const FieldInfo* f = info ? info->field(step) : nullptr; f && f->get) {
-        next = f->get(**c);
-      } else if (step == "enabled") {
-        next = (*c)->enabled();
-      } else {
-        next = objectField(engine, (*c)->gameObject(), step);
-        if (next.empty()) {
-          const std::string near = info ? text::nearMiss(step, info->fieldNames()) : std::string();
-          error = "no field '" + step + "' on " + (*c)->typeName() + (near.empty() ? "" : " (did you mean '" + near + "'?)");
-          return {};
-        }
-      }
-    } else if (auto* o = v.get<Ref<GameObject>>(); o && *o) {
-      next = objectField(engine, **o, step);
-    } else {
-      next = v.member(step);
-    }
-    if (next.empty()) {
-      error = "no '" + step + "' in " + (v.empty() ? std::string("an empty value") : "'" + v.toText() + "'");
-      return {};
-    }
-    v = std::move(next);
+    const std::size_t hash = step.find('#');
+    const std::string name(step.substr(0, hash));
+    v = fieldStep(engine, v, name, error);
+    if (!v.empty() && hash != std::string_view::npos) v = componentStep(v, name, std::string(step.substr(hash + 1)), error);
+    if (v.empty()) return {};
   }
   return v;
 }

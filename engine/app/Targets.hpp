@@ -4,7 +4,9 @@
 // "#Type" for one of its components; or "#Type" alone, the first live component
 // of that type. A field path may follow after the first '.' past the target
 // ("tag:Player#Rigidbody.velocity.magnitude", "tag:Player.position.y"); a target
-// whose names hold dots or spaces is written in double quotes.
+// whose names hold dots or spaces is written in double quotes. A step of the path
+// that holds an object may end in "#Type" for that object's component
+// ("#EnemyVisit.Steering#Image.enabled").
 
 #include <string>
 #include <string_view>
@@ -34,6 +36,11 @@ struct Resolved {
 };
 
 Resolved resolveTarget(Engine& engine, const TargetSpec& target);
+
+// How many live objects (active, not being destroyed) a target names: "#Type"
+// (objects with such a component), "tag:TAG" or "name:NAME", each optionally
+// with "#Type". The caller checks the target is one of those.
+int countTargets(Engine& engine, const TargetSpec& target);
 
 // Reads a field path from a resolved target; empty Value with `error` set when
 // a step does not exist.

@@ -48,6 +48,8 @@ class Component : public Entity {
   void setEnabled(bool on);
   // Enabled and its object active in the hierarchy: the state in which it is called.
   bool isActiveAndEnabled() const;
+  // Asked to be destroyed, itself or with its object; it goes at the end of the frame.
+  bool destroyRequested() const { return destroyRequested_; }
   // Whether its type overrides a contact hook (see hookMaskOf); when not, calling one is a no-op.
   bool hearsContacts() const { return (hooks_ & kHookContacts) != 0; }
 

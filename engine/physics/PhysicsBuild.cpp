@@ -138,7 +138,7 @@ void PhysicsWorld::Impl::rebuild(Rigidbody& b) {
   s.body.setCollisionShape(&shape);
   applyShapeToBody(b, shape);
   s.body.setCenterOfMassTransform(bodyPose(b));
-  s.syncedVersion = b.transform().version();
+  markSynced(b);
   world.addRigidBody(&s.body);
   b.applyMotionSettings();
   s.body.activate(true);

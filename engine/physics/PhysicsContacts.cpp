@@ -54,6 +54,7 @@ void PhysicsWorld::Impl::collectContacts() {
       pair->points.push_back({point, normal, pt.getDistance()});
     }
   }
+  sweepContinuous();
   events.clear();
   contacts.end(events);
 }
@@ -90,10 +91,11 @@ void PhysicsWorld::Impl::deliver(const std::vector<ContactTracker::Event>& list,
   }
 }
 
-void PhysicsWorld::Impl::dropContacts(Collider& c) {
+void PhysicsWorld::Impl::dropContacts(Collider& c, bool destroyed) {
   std::vector<ContactTracker::Event> exits;
   contacts.drop(detail::stateOf(c).id, exits);
-  if (!exits.empty()) deliver(exits, true);
+  // A destroyed collider leaves without a word: what touched it is not told it left.
+  if (!exits.empty() && !destroyed) deliver(exits, true);
 }
 
 }  // namespace hover

@@ -62,12 +62,14 @@ struct BodyState {
   Vec3 com{0};                 // centre of mass in use, local to the object
   Vec3 localInertia{1};        // per unit mass
   Vec3 previousVelocity{0};    // before the last step, for relative velocities
+  btTransform stepStart;       // where a continuous body began the step, for its sweep
   bool dirty = true;
   bool queued = false;
   std::size_t slot = 0;        // its place in the world's list of bodies
   std::size_t queueSlot = 0;   // its place in the list to rebuild, while queued
   bool inWorld = false;
   std::uint64_t syncedVersion = ~0ull;
+  std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)
 };
 
 }  // namespace detail

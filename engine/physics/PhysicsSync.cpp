@@ -51,6 +51,7 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
 }
 
 void PhysicsWorld::Impl::syncBodies() {
+  sweepers.clear();
   bodies.each([&](Rigidbody& b) { syncBody(b); });
 }
 
@@ -81,17 +82,26 @@ void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
   }
   if (relayer) refilter(s.body);
   if (v != s.syncedVersion) {
-    s.syncedVersion = v;
     if (b.isKinematic()) {
       // Driven: the step works out the velocity from the move.
+      s.syncedVersion = v;
       s.body.setWorldTransform(bodyPose(b));
-    } else {
+    } else if (carryVersion(b) != s.syncedCarry) {
+      // Moved by its own transform or an object above it that is no body: teleported there.
+      markSynced(b);
       s.body.setCenterOfMassTransform(bodyPose(b));
       s.body.activate(true);
       world.updateSingleAabb(&s.body);
+    } else {
+      // Only a body above it moved (a kinematic platform carries it by contact): it stays put.
+      placeTransform(b);
     }
   }
   s.previousVelocity = bt::fromBt(s.body.getLinearVelocity());
+  if (b.collisionDetectionMode() != CollisionDetectionMode::Discrete && !b.isKinematic() && s.body.isActive()) {
+    s.stepStart = s.body.getWorldTransform();
+    sweepers.push_back(&b);
+  }
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -99,19 +109,52 @@ void PhysicsWorld::Impl::writeBack() {
   bodies.each([&](Rigidbody& b) {
     auto& s = detail::stateOf(b);
     if (!s.inWorld || b.isKinematic() || !s.body.isActive()) return;
-    const btTransform& t = s.body.getCenterOfMassTransform();
-    const Quat r = bt::fromBt(t.getRotation());
-    Transform& tr = b.transform();
-    tr.setPosition(bt::fromBt(t.getOrigin()) - r * s.com);
-    tr.setRotation(r);
+    placeTransform(b);
     wrote = true;
   });
-  if (!wrote) return;
-  // After all writes: a body under another body's object moved with it too.
-  bodies.each([](Rigidbody& b) {
-    auto& s = detail::stateOf(b);
-    if (s.inWorld && !b.isKinematic()) s.syncedVersion = b.transform().version();
-  });
+  // A write moves the bodies below it too; a dynamic one is put back where the step left it.
+  // Each pass settles at least one more level of nesting.
+  for (bool moved = wrote; moved;) {
+    moved = false;
+    bodies.each([&](Rigidbody& b) {
+      auto& s = detail::stateOf(b);
+      if (!s.inWorld || b.isKinematic() || b.transform().version() == s.syncedVersion) return;
+      placeTransform(b);
+      moved = true;
+    });
+  }
+}
+
+void PhysicsWorld::Impl::placeTransform(Rigidbody& b) {
+  auto& s = detail::stateOf(b);
+  const btTransform& t = s.body.getCenterOfMassTransform();
+  const Quat r = bt::fromBt(t.getRotation());
+  Transform& tr = b.transform();
+  tr.setPosition(bt::fromBt(t.getOrigin()) - r * s.com);
+  tr.setRotation(r);
+  markSynced(b);
+}
+
+void PhysicsWorld::Impl::markSynced(Rigidbody& b) {
+  auto& s = detail::stateOf(b);
+  s.syncedVersion = b.transform().version();
+  s.syncedCarry = carryVersion(b);
+}
+
+std::uint64_t PhysicsWorld::Impl::carryVersion(const Rigidbody& b) const {
+  // A transform's version is its own count plus its parent's version.
+  std::uint64_t sum = 0;
+  for (const Transform* t = &b.transform(); t; t = t->parent()) {
+    if (t != &b.transform() && holdsBody(t->gameObject())) continue;
+    sum += t->version() - (t->parent() ? t->parent()->version() : 0);
+  }
+  return sum;
+}
+
+bool PhysicsWorld::Impl::holdsBody(const GameObject& go) const {
+  for (const auto& comp : go.components())
+    if (auto* rb = dynamic_cast<const Rigidbody*>(comp.get()); rb && rb->world_ == &owner) return true;
+  return false;
 }
 
 }  // namespace hover

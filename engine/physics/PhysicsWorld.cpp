@@ -125,7 +125,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   s.queued = false;
   s.bindDirty = true;
   c.world_ = nullptr;
-  impl_->dropContacts(c);
+  impl_->dropContacts(c, c.destroyRequested());
 }
 
 void PhysicsWorld::colliderChanged(Collider& c) {
@@ -158,6 +158,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     list->clear();
   }
   impl_->bodies.remove(b);
+  std::erase(impl_->sweepers, &b);
   if (s.queued) impl_->pendingBodies.remove(b);
   s.queued = false;
   s.dirty = true;

@@ -56,6 +56,8 @@ struct PhysicsWorld::Impl {
   ContactTracker contacts;
   std::vector<ContactTracker::Event> events;  // scratch, reused each step
   std::vector<std::size_t> manifoldHints;     // per manifold, where its pair was last step
+  std::vector<Rigidbody*> sweepers;           // continuous bodies of this step, in body order
+  std::vector<Collider*> sweepHits;           // scratch of one sweep
 
   // --- filtering (PhysicsFilter.cpp) ---------------------------------------------
   bool allowed(const Collider& a, const Collider& b) const;
@@ -86,13 +88,26 @@ struct PhysicsWorld::Impl {
   void syncBodies();
   void syncBody(Rigidbody& b);
   void writeBack();
+  // The body's transform now shows Bullet's pose; both versions noted.
+  void placeTransform(Rigidbody& b);
+  // The body's pose and its transform agree: their versions noted.
+  void markSynced(Rigidbody& b);
+  // The sum of the own versions of the body's transform and of every object above it that
+  // holds no body: what changes when a move should carry a dynamic body along.
+  std::uint64_t carryVersion(const Rigidbody& b) const;
+  bool holdsBody(const GameObject& go) const;
   btTransform colliderPose(const Collider& c) const;
   btTransform bodyPose(const Rigidbody& b) const;
 
   // --- contacts (PhysicsContacts.cpp) ---------------------------------------------------
   void collectContacts();
+  // Triggers a continuous body's colliders crossed during the step, touched as this step's
+  // contacts (PhysicsSweeps.cpp).
+  void sweepContinuous();
+  void sweep(Collider& c, const btTransform& from, const btTransform& to);
   void deliver(const std::vector<ContactTracker::Event>& list, bool teardown);
-  void dropContacts(Collider& c);
+  // Ends the collider's contacts; exits go out unless it is being destroyed.
+  void dropContacts(Collider& c, bool destroyed);
 };
 
 namespace detail {

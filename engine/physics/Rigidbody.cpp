@@ -207,7 +207,7 @@ void Rigidbody::teleport(Vec3 p, Quat q) {
   // At once, so queries in this frame see it; a teleport carries no velocity.
   btRigidBody& body = state_->body;
   body.setCenterOfMassTransform(bt::pose(p + q * state_->com, q));
-  state_->syncedVersion = transform().version();
+  world_->impl_->markSynced(*this);
   world_->impl_->world.updateSingleAabb(&body);
   wakeUp();
 }

@@ -135,6 +135,13 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"drag Base/Strip 6 7", "a drag of 9.219544 px does not begin: a finger must move 10 px", "Drags"},
       {"drag Base/Sheet 100 0", "no ScrollRect on 'Base/Sheet'", "Drags"},
       {"drag Base/Strip.position 100 0", "'Base/Strip.position' names a field; drag takes a scroll view", "Drags"},
+      // Counts of live objects, and components through a field.
+      {"expect count Crate = 1", "'Crate': count takes #Type, tag:TAG or name:NAME (each may add #Type)", "Physics"},
+      {"expect count #Rigidbody.mass = 1", "'#Rigidbody.mass': count takes #Type, tag:TAG or name:NAME (each may add #Type)", "Physics"},
+      {"expect count #Rigidbody contains 1", "usage: expect count #Type|tag:TAG|name:NAME OP N", "Physics"},
+      {"expect count #Rigidbody = 1.5", "count takes a whole number from 0 to 2147483647, not '1.5'", "Physics"},
+      {"expect field Chaser#Follow.target#.mass = 2", "'Chaser#Follow.target#.mass': one component type must follow '#' in a field path", "Physics"},
+      {"expect field Chaser#Follow.#Rigidbody.mass = 2", "'Chaser#Follow.#Rigidbody.mass': a field name must come before '#' in a field path", "Physics"},
   };
   for (const auto& c : cases) {
     RunTotals totals;
@@ -211,6 +218,17 @@ TEST_F(Runner, UntilReportsTheTimeItWaited) {
   EXPECT_NE(out.find("case.scn:2: expected scene Second within 0.5 s, got scene Start"), std::string::npos) << out;
 }
 
+TEST_F(Runner, AFieldPathThroughAHeldObjectNamesTheStepThatFails) {
+  const std::string out = run(
+      "boot Physics\nexpect field Chaser#Follow.target#Rigidbdy.mass = 2\n"
+      "expect field Chaser#Follow.distance#Rigidbody.mass = 2\nexpect count #Rigidbody = 3\n");
+  EXPECT_NE(out.find("case.scn:2: expected Chaser#Follow.target#Rigidbdy.mass = 2, got no Rigidbdy on 'Crate' (did you mean 'Rigidbody'?)"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("case.scn:3: expected Chaser#Follow.distance#Rigidbody.mass = 2, got 'distance' holds 10, not an object"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("case.scn:4: expected count #Rigidbody = 3, got 1"), std::string::npos) << out;
+}
+
 TEST_F(Runner, EventCountsAndTheirAbsence) {
   RunTotals totals;
   run("boot Start\nclick Canvas/Play\nclick Canvas/Play\nexpect event sound beep count 2\n"
@@ -246,6 +264,8 @@ TEST(ScriptTargets, FieldStartsAfterTheTarget) {
       {"HUD/Health/Bar#Image", -1, "HUD/Health/Bar", "Image", ""},
       {"My.Obj.position", 6, "My.Obj", "", "position"},
       {"My Obj#Text.text", 6, "My Obj", "Text", "text"},
+      {"tag:Player.Steering#Image.enabled", -1, "tag:Player", "", "Steering#Image.enabled"},
+      {"#EnemyVisit.Steering#Image.enabled", -1, "", "EnemyVisit", "Steering#Image.enabled"},
   };
   for (const auto& c : cases) {
     const TargetSpec s = parseTarget(c.word, c.quoted);

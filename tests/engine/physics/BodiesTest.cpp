@@ -177,5 +177,96 @@ TEST_F(Bodies, ColliderCentreOffsetsTheShape) {
   EXPECT_NEAR(ball.transform().position().y, 2.0f, 0.02f);
 }
 
+// Bodies under moving objects. A move of an object that holds no body (a
+// script, a tween, a path mover), or of the body's own transform, carries a
+// dynamic body along; a move of a body above it does not: under a dynamic body
+// it keeps its simulated pose (a ragdoll's loose limbs under the bike), under a
+// kinematic one it is carried by contact, as anything resting on it. A
+// kinematic body always follows its transform, so its parents.
+enum class Carrier { Object, KinematicBody, DynamicBody };
+struct CarryCase {
+  Carrier carrier;
+  bool childKinematic;
+  bool carried;
+};
+constexpr const char* kCarrierNames[] = {"Object", "KinematicBody", "DynamicBody"};
+void PrintTo(const CarryCase& c, std::ostream* os) {
+  *os << kCarrierNames[static_cast<int>(c.carrier)] << (c.childKinematic ? " kinematic" : " dynamic") << " child";
+}
+
+class BodiesUnderBodies : public Bodies, public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(BodiesUnderBodies, FollowWhatMovesThemByTheRule) {
+  const CarryCase c = GetParam();
+  GameObject& carrier = world.create("Carrier");
+  if (c.carrier != Carrier::Object) {
+    auto& rb = carrier.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setIsKinematic(c.carrier == Carrier::KinematicBody);
+    rb.setVelocity(Vec3(2, 0, 0));
+  }
+  GameObject& rider = sphere("Rider", Vec3(0, 3, 0), 0.5f);
+  auto rb = rider.getComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setIsKinematic(c.childKinematic);
+  steps(1);
+  rider.transform().setParent(&carrier.transform());  // at run time, as a platform picks up a rider
+  for (int i = 0; i < 50; ++i) {
+    if (c.carrier != Carrier::DynamicBody) carrier.transform().translate(Vec3(0.04f, 0, 0));
+    steps(1);
+  }
+  EXPECT_NEAR(carrier.transform().position().x, 2.0f, 0.05f);
+  EXPECT_NEAR(rider.transform().position().x, c.carried ? 2.0f : 0.0f, 0.05f);
+  EXPECT_NEAR(rider.transform().position().y, 3.0f, 1e-3f);
+  // Moving the whole assembly by an object above it carries every body.
+  GameObject& root = world.create("Root");
+  carrier.transform().setParent(&root.transform());
+  root.transform().setPosition(Vec3(0, 10, 0));
+  steps(1);
+  EXPECT_NEAR(rider.transform().position().y, 13.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriers, BodiesUnderBodies,
+                         ::testing::Values(CarryCase{Carrier::Object, false, true},
+                                           CarryCase{Carrier::Object, true, true},
+                                           CarryCase{Carrier::KinematicBody, false, false},
+                                           CarryCase{Carrier::KinematicBody, true, true},
+                                           CarryCase{Carrier::DynamicBody, false, false},
+                                           CarryCase{Carrier::DynamicBody, true, true}));
+
+// A rider reparented under a moving platform, as a platform mover does with
+// what lands on it, rides it without sliding, whether the platform is a
+// kinematic body (its contact carries the rider) or a collider moved by its
+// transform (the parent carries it); let go, it stays where it was left.
+class PlatformRide : public Bodies, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlatformRide, TheRiderMovesWithThePlatformAndIsReleased) {
+  GameObject& platform = box("Platform", Vec3(0, 0, 0), Vec3(10, 1, 10), GetParam());
+  if (GetParam()) platform.getComponent<Rigidbody>()->setIsKinematic(true);
+  GameObject& rider = box("Rider", Vec3(0, 1.0f, 0), Vec3(1));
+  steps(50);  // settled on the platform
+  rider.transform().setParent(&platform.transform());
+  auto offset = [&] { return rider.transform().position().x - platform.transform().position().x; };
+  float settled = 0;
+  for (int i = 0; i < 100; ++i) {
+    platform.transform().translate(Vec3(0.03f, 0, 0));
+    steps(1);
+    if (i == 24) settled = offset();  // a kinematic platform's sudden start slips it a little
+  }
+  EXPECT_NEAR(platform.transform().position().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(offset(), 0.0f, GetParam() ? 0.3f : 1e-3f);
+  EXPECT_NEAR(offset(), settled, 0.02f);  // then rides without sliding
+  EXPECT_NEAR(rider.transform().position().y, 1.0f, 0.05f);
+  rider.transform().setParent(nullptr);
+  platform.setActive(false);  // gone from under it: the rider falls, out of contact
+  platform.transform().translate(Vec3(5, 0, 0));
+  const float left = rider.transform().position().x;
+  steps(10);
+  EXPECT_NEAR(rider.transform().position().x, left, GetParam() ? 0.35f : 1e-3f);  // a kinematic one set it moving
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PlatformRide, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "KinematicBody" : "Collider"); });
+
 }  // namespace
 }  // namespace hover::test

@@ -46,31 +46,41 @@ TEST_F(Contacts, TriggerEntersOnceStaysEveryStepAndExitsOnce) {
   EXPECT_EQ(all.back(), "ball:triggerExit:Zone");
 }
 
-enum class Leave { Destroy, Deactivate, DisableCollider };
-class ContactsLeaving : public Contacts, public ::testing::WithParamInterface<Leave> {};
+// Leaving while touching: switching off tells the other side at once; being
+// destroyed (the object or the collider alone) tells it nothing, so a trigger
+// that a projectile dies in never hears it leave.
+enum class Leave { Destroy, DestroyCollider, Deactivate, DisableCollider };
+struct LeaveCase {
+  Leave way;
+  bool exitOwed;
+};
+constexpr const char* kLeaveNames[] = {"Destroy", "DestroyCollider", "Deactivate", "DisableCollider"};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << kLeaveNames[static_cast<int>(c.way)]; }
 
-TEST_P(ContactsLeaving, ExitReachesTheOtherSideAtOnce) {
+class ContactsLeaving : public Contacts, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ContactsLeaving, TheOtherSideHearsAtOnceUnlessDestroyed) {
   listen(zone(), "zone");
   GameObject& ball = ballThrough();
   steps(25);  // well inside
   ASSERT_GT(count(take(), "zone:triggerStay:Ball"), 0);
-  switch (GetParam()) {
-    case Leave::Destroy:
-      world.destroy(ball);
-      world.flushDestroys();
-      break;
+  switch (GetParam().way) {
+    case Leave::Destroy: world.destroy(ball); break;
+    case Leave::DestroyCollider: world.destroy(*ball.getComponent<SphereCollider>()); break;
     case Leave::Deactivate: ball.setActive(false); break;
     case Leave::DisableCollider: ball.getComponent<SphereCollider>()->setEnabled(false); break;
   }
-  EXPECT_EQ(take(), std::vector<std::string>{"zone:triggerExit:Ball"});
+  world.flushDestroys();
+  const std::vector<std::string> exit{"zone:triggerExit:Ball"};
+  EXPECT_EQ(take(), GetParam().exitOwed ? exit : std::vector<std::string>{});
   steps(5);
   EXPECT_TRUE(take().empty());
 }
 
-constexpr const char* kLeaveNames[] = {"Destroy", "Deactivate", "DisableCollider"};
 INSTANTIATE_TEST_SUITE_P(Ways, ContactsLeaving,
-                         ::testing::Values(Leave::Destroy, Leave::Deactivate, Leave::DisableCollider),
-                         [](const auto& info) { return std::string(kLeaveNames[static_cast<int>(info.param)]); });
+                         ::testing::Values(LeaveCase{Leave::Destroy, false}, LeaveCase{Leave::DestroyCollider, false},
+                                           LeaveCase{Leave::Deactivate, true}, LeaveCase{Leave::DisableCollider, true}),
+                         [](const auto& info) { return std::string(kLeaveNames[static_cast<int>(info.param.way)]); });
 
 TEST_F(Contacts, TriggersMeetWhenEitherHasABody) {
   listen(zone(), "zone");

@@ -93,8 +93,8 @@ TEST_F(Pairs, LeaveWithTheirCollidersAtScale) {
   steps(5);
   ASSERT_EQ(physics().contactPairCount(), crates.size());
   take();
-  for (std::size_t i = 0; i < crates.size(); i += 2) world.destroy(*crates[i]);
-  world.flushDestroys();
+  // Switched off, so each owes its exit (a destroyed one would leave silently).
+  for (std::size_t i = 0; i < crates.size(); i += 2) crates[i]->setActive(false);
   const auto exits = take();
   EXPECT_EQ(exits.size(), crates.size() / 2);
   EXPECT_EQ(count(exits, "floor:collisionExit:Crate0"), 1);
@@ -106,8 +106,7 @@ TEST_F(Pairs, LeaveWithTheirCollidersAtScale) {
   EXPECT_EQ(count(lines, "floor:collisionStay:Crate2"), 0);
   // The floor leaving ends every pair left, each with its exit to the crate.
   for (std::size_t i = 1; i < crates.size(); i += 2) listen(*crates[i], "crate");
-  world.destroy(ground);
-  world.flushDestroys();
+  ground.setActive(false);
   EXPECT_EQ(count(take(), "crate:collisionExit:Floor"), static_cast<int>(crates.size() / 2));
   EXPECT_EQ(physics().contactPairCount(), 0u);
 }

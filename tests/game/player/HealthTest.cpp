@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "HoverFixture.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "CaseNames.hpp"
 
 namespace hover::game::test {
@@ -131,6 +133,40 @@ TEST_F(HoverTest, BulletsLowerTheBarOnceUntilATriggerExit) {
   enter(second);
   EXPECT_NEAR(bar->fillAmount(), 0.8f, 1e-6);
   EXPECT_FALSE(alive(second));
+}
+
+// The same with real physics: the hull the size of the hovercraft's on a
+// body, two bullet-sized trigger balls shot at it at an enemy gun's force. The
+// first is destroyed on its hit and, destroyed, owes no exit; the second is
+// ignored, passes through and leaves, and its exit ends the hit.
+TEST_F(HoverTest, TwoRealBulletsThroughTheHullLowerTheBarOnce) {
+  mission("Level5");
+  craftCollider->gameObject().getComponent<BoxCollider>()->setSize(Vec3(4, 1, 7));
+  auto& body = craft->addComponent<Rigidbody>();
+  body.setMass(5);
+  body.setUseGravity(false);
+  auto shoot = [&](const std::string& name) -> GameObject& {
+    GameObject& b = world.create(name);
+    b.setTag("Bullet");
+    b.transform().setPosition(Vec3(0, 7, 0));
+    b.addComponent<SphereCollider>().setRadius(0.1f);
+    b.getComponent<SphereCollider>()->setIsTrigger(true);
+    auto& rb = b.addComponent<Rigidbody>();
+    rb.setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    rb.addForce(Vec3(0, -7000, 0));
+    return b;
+  };
+  Ref<GameObject> first(shoot("Bullet1"));
+  wait(0.2f);
+  EXPECT_FALSE(first);
+  EXPECT_NEAR(bar->fillAmount(), 0.9f, 1e-6);
+  EXPECT_TRUE(hover->onlyonce);
+  Ref<GameObject> second(shoot("Bullet2"));
+  wait(0.2f);
+  ASSERT_TRUE(second);
+  EXPECT_LT(second->transform().position().y, -5.0f);  // through and out
+  EXPECT_NEAR(bar->fillAmount(), 0.9f, 1e-6);
+  EXPECT_FALSE(hover->onlyonce);
 }
 
 // A second of contact with each kind of fire zone, by scene.
