@@ -71,7 +71,9 @@ void Level_manager::Continue_LF() {
   LevelFailed_PopUp();
 }
 
+// The offer can be open over a pause: the garage must not open frozen.
 void Level_manager::Upgrade_LF() {
+  engine().time().setTimeScale(1);
   if (sceneName() == "Level4") engine().store().setInt(keys::RetryClicked, 1);
   engine().system<SceneManager>().loadScene(scenes::Upgrade);
 }

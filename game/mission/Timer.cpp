@@ -24,7 +24,17 @@ void Timer::start() { instance = Ref<Timer>(this); }
 
 void Timer::update() {
   if (!TimerStop) countDown();
-  if (rescue) drainRescue();
+  if (rescue) {
+    showRescueBar();
+    drainRescue();
+  }
+}
+
+// The bar shows the drain wherever it runs, from the mission's first frame.
+void Timer::showRescueBar() {
+  if (!Civilians_healthBAR) return;
+  GameObject& bar = Civilians_healthBAR->gameObject();
+  if (!bar.activeSelf()) bar.setActive(true);
 }
 
 void Timer::countDown() {

@@ -61,6 +61,7 @@ class Timer : public Component {
  private:
   void countDown();
   void timeUp();
+  void showRescueBar();
   void drainRescue();
 
   std::optional<Clock> shown_;  // the reading timer_Text shows: it changes once a second, not every frame

@@ -68,11 +68,23 @@ TEST_F(TimerTest, AHalfRescueBarEmptiesInFortySecondsThenFailsOnce) {
   EXPECT_EQ(reason->text, "");
 }
 
-TEST_F(TimerTest, WithoutRescueTheBarHolds) {
+TEST_F(TimerTest, WithoutRescueTheBarHoldsAndStaysHidden) {
   timer->TimerStop = true;
+  bar->gameObject().setActive(false);
   bar->setFillAmount(0.5f);
   seconds(5);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
+  EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+TEST_F(TimerTest, TheRescueBarShowsFromTheFrameTheDrainRuns) {
+  bar->gameObject().setActive(false);
+  frames(1);
+  EXPECT_FALSE(bar->gameObject().activeSelf());
+  timer->rescue = true;
+  frames(1);
+  EXPECT_TRUE(bar->gameObject().activeSelf());
+  EXPECT_LT(bar->fillAmount(), 1);
 }
 
 }  // namespace
