@@ -34,6 +34,7 @@
 #include "game/player/Orbit.hpp"
 #include "game/player/PlayerTypes.hpp"
 #include "game/player/WeaponTypes.hpp"
+#include "game/setpieces/StagingTypes.hpp"
 
 namespace hover::game::test {
 
@@ -48,6 +49,7 @@ class HoverTest : public ::testing::Test {
     registerCameraTypes(types);
     registerEnemyTypes(types);
     registerWeaponTypes(types);
+    registerStagingTypes(types);
   }
 
   // Loads the (empty) mission scene, then builds the hovercraft and its HUD.

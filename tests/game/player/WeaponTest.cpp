@@ -8,6 +8,7 @@
 #include "game/player/HitTarget.hpp"
 #include "game/player/Press_Space_to_Fire.hpp"
 #include "game/player/SwitchHoverCraft.hpp"
+#include "game/setpieces/MoveWith.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -173,6 +174,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BazookaCase{"LastMissile", 1, {kPress, kPress}, 0, true, 0, 1},
                       BazookaCase{"NoMissilesFiresNothing", 0, {kPress, waitFor(6)}, 0, false, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The message shares the helicopter mission's alert text, so it shows only
+// where a MoveWith holds one.
+TEST_F(WeaponTest, NoMissilesShowsNoBulletsForFiveSecondsOnTheAlertText) {
+  GameObject& alert = world.create("Alert");
+  auto& text = alert.addComponent<Text>();
+  alert.setActive(false);
+  peer<MoveWith>("Follower").xyz_text = Ref<Text>(text);
+  frame();  // starts
+  bazooka->Baz_BulletCount_Total = 0;
+  bazooka->OnAttackClick();
+  EXPECT_TRUE(alert.activeSelf());
+  EXPECT_EQ(text.text, "NO BULLETS!");
+  wait(4.9f);
+  EXPECT_TRUE(alert.activeSelf());
+  wait(0.2f);
+  EXPECT_FALSE(alert.activeSelf());
+  EXPECT_EQ(copies("Bazooka"), 0);
+}
+
+TEST_F(WeaponTest, NoMissilesWithoutAnAlertTextShowsNothing) {
+  bazooka->Baz_BulletCount_Total = 0;
+  bazooka->OnAttackClick();
+  wait(5.1f);
+  EXPECT_EQ(events("error"), 0);
+  EXPECT_EQ(copies("Bazooka"), 0);
+}
 
 TEST_F(WeaponTest, MissileFliesAlongTheAttackHead) {
   bazooka->Baz_BulletCount_Total = 1;
