@@ -2,6 +2,9 @@
 
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/garage/PlayerSelectionCamera.hpp"
+#include "game/garage/PlayerSelectionHandler.hpp"
+#include "game/garage/SelectionPlayerScript.hpp"
 #include "game/garage/UnlockFunctions.hpp"
 #include "game/garage/UpgradePageOperation.hpp"
 
@@ -103,10 +106,69 @@ void UnlockFunctions::describe(Type<UnlockFunctions>& t) {
   t.op("POPO", &UnlockFunctions::POPO);
 }
 
+void PlayerSelectionHandler::describe(Type<PlayerSelectionHandler>& t) {
+  t.field("_selectionTrainScrs", &PlayerSelectionHandler::_selectionTrainScrs);
+  t.field("_cameraScr", &PlayerSelectionHandler::_cameraScr);
+  t.field("TrainCost", &PlayerSelectionHandler::TrainCost, atLeast(0));
+  t.field("ShipNames", &PlayerSelectionHandler::ShipNames);
+  t.field("BTN_LEFT_ARROW", &PlayerSelectionHandler::BTN_LEFT_ARROW);
+  t.field("BTN_RIGHT_ARROW", &PlayerSelectionHandler::BTN_RIGHT_ARROW);
+  t.field("BTN_BUY", &PlayerSelectionHandler::BTN_BUY);
+  t.field("BTN_PLAY", &PlayerSelectionHandler::BTN_PLAY);
+  t.field("TEX_LOCK", &PlayerSelectionHandler::TEX_LOCK);
+  t.field("RewardPopUp", &PlayerSelectionHandler::RewardPopUp);
+  t.field("SharePopUp", &PlayerSelectionHandler::SharePopUp);
+  t.field("RateUsPopUp", &PlayerSelectionHandler::RateUsPopUp);
+  t.field("rateme_text", &PlayerSelectionHandler::rateme_text);
+  t.field("OfferButton", &PlayerSelectionHandler::OfferButton);
+  t.field("_totalCoins", &PlayerSelectionHandler::_totalCoins);
+  t.field("_trainCost", &PlayerSelectionHandler::_trainCost);
+  t.field("_shipnames", &PlayerSelectionHandler::_shipnames);
+  t.field("youtubeBTN", &PlayerSelectionHandler::youtubeBTN);
+  t.field("tempTotalCoins", &PlayerSelectionHandler::tempTotalCoins);
+  t.field("donwloadNowImageSprite", &PlayerSelectionHandler::donwloadNowImageSprite);
+  t.field("VideoAdButton", &PlayerSelectionHandler::VideoAdButton);
+  t.field("isPlayBtnEnable", &PlayerSelectionHandler::isPlayBtnEnable);
+  t.routine("OnClick", &PlayerSelectionHandler::OnClick);
+  t.op("goToYouTubeChannel", &PlayerSelectionHandler::goToYouTubeChannel);
+  t.op("GoToDownload", &PlayerSelectionHandler::GoToDownload);
+  t.op("ResetData", &PlayerSelectionHandler::ResetData);
+  t.op("SetCameraToCurrentlySelectedTrain", &PlayerSelectionHandler::SetCameraToCurrentlySelectedTrain);
+}
+
+void PlayerSelectionCamera::describe(Type<PlayerSelectionCamera>& t) {
+  t.field("_StaticPos", &PlayerSelectionCamera::_StaticPos);
+  t.field("target", &PlayerSelectionCamera::target);
+  t.field("fHeightDamping", &PlayerSelectionCamera::fHeightDamping, atLeast(0));
+  t.field("rotationDamping", &PlayerSelectionCamera::rotationDamping, atLeast(0));
+  t.field("_Target", &PlayerSelectionCamera::_Target);
+  t.field("_targetStartPos", &PlayerSelectionCamera::_targetStartPos);
+  t.field("_bIsTouch", &PlayerSelectionCamera::_bIsTouch);
+  t.field("xLowerLimit", &PlayerSelectionCamera::xLowerLimit);
+  t.field("xHigherLimit", &PlayerSelectionCamera::xHigherLimit);
+  t.field("yLowerLimit", &PlayerSelectionCamera::yLowerLimit);
+  t.field("yHigherLimit", &PlayerSelectionCamera::yHigherLimit);
+  t.field("xTouchLowerPos", &PlayerSelectionCamera::xTouchLowerPos);
+  t.field("xTouchHigherPos", &PlayerSelectionCamera::xTouchHigherPos);
+  t.field("yTouchLowerPos", &PlayerSelectionCamera::yTouchLowerPos);
+  t.field("yTouchHigherPos", &PlayerSelectionCamera::yTouchHigherPos);
+}
+
+void SelectionPlayerScript::describe(Type<SelectionPlayerScript>& t) {
+  t.field("_startPos", &SelectionPlayerScript::_startPos);
+  t.required("TrainFrontViewCameraPos", &SelectionPlayerScript::TrainFrontViewCameraPos);
+  t.required("TrainEngineTarget", &SelectionPlayerScript::TrainEngineTarget);
+  t.op("ResetToOriginalPos", &SelectionPlayerScript::ResetToOriginalPos);
+}
+
 void registerGarageTypes(TypeRegistry& types) {
   types.add<UpgradePageOperation>("UpgradePageOperation");
   types.add<UnlockFunctions>("UnlockFunctions");
+  types.add<PlayerSelectionHandler>("PlayerSelectionHandler");
+  types.add<PlayerSelectionCamera>("PlayerSelectionCamera");
+  types.add<SelectionPlayerScript>("SelectionPlayerScript");
   types.addReset([] {
+    PlayerSelectionHandler::_instance.reset();
     UpgradePageOperation::instance.reset();
     UnlockFunctions::instance.reset();
   });

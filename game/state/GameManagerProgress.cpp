@@ -4,12 +4,12 @@
 
 #include "engine/services/ServiceHub.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/garage/PlayerSelectionHandler.hpp"
 #include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/LockOverlays.hpp"
 #include "game/state/OwnershipList.hpp"
-#include "game/state/ScreenLinks.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
@@ -70,8 +70,7 @@ void GameManager::SetCurrentValueToDB(int pIndex, GAME_STATE gState) {
   }
   TRAINS[static_cast<std::size_t>(pIndex)] = "1";
   writeTrains();
-  const HoverSelectionLink& selection = ScreenLinks::hoverSelection;
-  if (selection.live() && selection.refreshData) selection.refreshData();
+  if (const Ref<PlayerSelectionHandler> selection = PlayerSelectionHandler::Instance(engine())) selection->ResetData();
 }
 
 // With every hovercraft already owned there is nothing to pay for: only the

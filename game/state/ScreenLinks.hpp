@@ -1,6 +1,6 @@
 #pragma once
-// What state components need of screens built elsewhere (the
-// hovercraft selection screen, level selection, the template-era course
+// What state components need of screens built elsewhere (level
+// selection, the template-era course
 // screen). Each screen fills its link when it wakes, naming itself as
 // `screen`; a link counts only while that screen is alive, so a caller tests
 // live() and does nothing when the screen is absent. The callbacks may capture
@@ -12,12 +12,6 @@
 #include "engine/object/GameObject.hpp"
 
 namespace hover::game {
-
-struct HoverSelectionLink {
-  Ref<Component> screen;
-  std::function<void()> refreshData;  // re-read the ownership list
-  bool live() const { return static_cast<bool>(screen); }
-};
 
 struct LevelSelectionLink {
   Ref<Component> screen;
@@ -33,12 +27,10 @@ struct CourseScreenLink {
 };
 
 struct ScreenLinks {
-  static inline HoverSelectionLink hoverSelection;
   static inline LevelSelectionLink levelSelection;
   static inline CourseScreenLink courseScreen;
 
   static void reset() {
-    hoverSelection = {};
     levelSelection = {};
     courseScreen = {};
   }

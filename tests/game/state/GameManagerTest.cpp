@@ -6,6 +6,7 @@
 #include "game/state/GameManager.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/garage/PlayerSelectionHandler.hpp"
 #include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/ScreenLinks.hpp"
@@ -109,18 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredOwnershipList,
 
 TEST_F(GameManagerTest, OwnershipWriteActsOnlyInPlayerSelectionAndForAKnownIndex) {
   GameManager& gm = wake();
-  int refreshed = 0;
-  GameObject& selection = engine->world().create("Selection");
-  ScreenLinks::hoverSelection = {&selection.transform(), [&] { ++refreshed; }};
-  gm.SetCurrentValueToDB(3, GAME_STATE::MAIN_MENU);
+  PlayerSelectionHandler& selection = engine->world().create("Selection").addComponent<PlayerSelectionHandler>();
+  selection.BTN_PLAY = &engine->world().create("Play");
+  GlobalVariables::i_CurrentTrainSelected = 5;
+  selection.BTN_PLAY->setActive(false);
+  gm.SetCurrentValueToDB(5, GAME_STATE::MAIN_MENU);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
   gm.SetCurrentValueToDB(12, GAME_STATE::PLAYER_SELECTION);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#0#0#0#0#0");
   EXPECT_EQ(events("error", "GameManager.SetCurrentValueToDB"), 1);
-  EXPECT_EQ(refreshed, 0);
+  EXPECT_FALSE(selection.BTN_PLAY->activeSelf());
   gm.SetCurrentValueToDB(5, GAME_STATE::PLAYER_SELECTION);
   EXPECT_EQ(store().getString("TRAINS"), "1#0#0#0#0#1#0#0#0#0");
-  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(selection.BTN_PLAY->activeSelf());  // the selection screen refreshed
 }
 
 TEST_F(GameManagerTest, BuyingWithEnoughCoinsPaysAndEarnsTheFirstPurchaseBonus) {

@@ -1,5 +1,5 @@
 #pragma once
-// An engine with the engine's and the game's state and audio types, an
+// An engine with the engine's and the game's state, garage and audio types, an
 // in-memory store and configured service identifiers; no asset folder.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/services/ServiceHub.hpp"
 #include "engine/host/Engine.hpp"
 #include "game/audio/AudioTypes.hpp"
+#include "game/garage/GarageTypes.hpp"
 #include "game/state/StateTypes.hpp"
 
 namespace hover::game::test {
@@ -22,6 +23,7 @@ class StateTest : public ::testing::Test {
     registerEngineTypes(types);
     registerStateTypes(types);
     game::registerAudioTypes(types);
+    registerGarageTypes(types);  // the screens the game manager calls
     types.resetGlobals();
     engine = std::make_unique<Engine>(EngineOptions{.types = &types});
     ServicesConfig config;
