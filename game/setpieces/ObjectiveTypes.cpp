@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/setpieces/CatchPoint.hpp"
+#include "game/setpieces/ChaseIntro.hpp"
 #include "game/setpieces/ChildOf.hpp"
 #include "game/setpieces/CollectSupplies.hpp"
 #include "game/setpieces/GateOpen.hpp"
@@ -64,6 +65,19 @@ void CatchPoint::describe(Type<CatchPoint>& t) {
   t.op("LC", &CatchPoint::LC);
 }
 
+void StartLevel2::describe(Type<StartLevel2>& t) {
+  t.field("mainCam", &StartLevel2::mainCam);
+  t.field("mainCanvas", &StartLevel2::mainCanvas);
+  t.field("Start_Command", &StartLevel2::Start_Command);
+  t.field("OrderTxt", &StartLevel2::OrderTxt);
+  t.field("skipClicked2", &StartLevel2::skipClicked2);
+  t.op("TimeOFF", &StartLevel2::TimeOFF);
+  t.op("EnemyMove", &StartLevel2::EnemyMove);
+  t.op("SkipL5", &StartLevel2::SkipL5);
+  t.op("Delay1", &StartLevel2::Delay1);
+  t.op("Delay", &StartLevel2::Delay);
+}
+
 void ChildOf::describe(Type<ChildOf>& /*t*/) {}
 
 void GateOpen::describe(Type<GateOpen>& t) {
@@ -81,6 +95,7 @@ void registerObjectiveTypes(TypeRegistry& types) {
   types.add<Civilians_Rescued>("Civilians_Rescued");
   types.add<Prisoners_In>("Prisoners_In");
   types.add<CatchPoint>("CatchPoint");
+  types.add<StartLevel2>("StartLevel2");
   types.add<ChildOf>("ChildOf");
   types.add<GateOpen>("GateOpen");
   types.add<PointerScript>("PointerScript");

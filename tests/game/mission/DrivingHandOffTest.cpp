@@ -14,7 +14,10 @@
 #include "game/player/WeaponTypes.hpp"
 #include "game/player/SteeringWheel.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
+#include "game/effects/EffectTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
+#include "game/setpieces/ObjectiveTypes.hpp"
+#include "game/setpieces/StagingTypes.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -28,6 +31,9 @@ class DrivingHandOff : public MissionTest {
     registerCameraTypes(types);
     registerExplosiveTypes(types);
     registerEnemyTypes(types);
+    registerEffectTypes(types);
+    registerStagingTypes(types);
+    registerObjectiveTypes(types);
     engine = std::make_unique<Engine>(
         EngineOptions{.assets = std::filesystem::path(HOVER_SOURCE_DIR) / "assets", .types = &types});
   }
