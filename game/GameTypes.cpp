@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
 #include "game/garage/GarageTypes.hpp"
+#include "game/levelselect/LevelSelectTypes.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/MissionTypes.hpp"
 #include "game/player/CameraTypes.hpp"
@@ -29,6 +30,7 @@ void registerTypes(TypeRegistry& types) {
   registerCameraTypes(types);
   registerExplosiveTypes(types);
   registerEnemyTypes(types);
+  registerLevelSelectTypes(types);
   registerStagingTypes(types);
   registerFrontendTypes(types);
   registerRewardTypes(types);

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/audio/SoundManager.hpp"
-#include "game/state/GameEnums.hpp"
+#include "game/levelselect/LevelSelectionScript.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {
@@ -22,9 +22,8 @@ void show(const std::vector<Ref<GameObject>>& objects, std::size_t i) {
   if (i < objects.size() && objects[i]) objects[i]->setActive(true);
 }
 
-// The course chosen on the template-era level screen, which sets
-// GameEnums.currentLevel together with its own level index.
-int templateLevelIndex() { return GameEnums::currentLevel; }
+// The course chosen on the template-era level screen.
+int templateLevelIndex() { return LevelSelectionScript::levelIndexNo; }
 }  // namespace
 
 int levelCompleteScript::rewardFor(int levelIndex, int multiplier) const {

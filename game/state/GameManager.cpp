@@ -7,6 +7,7 @@
 #include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/Missions.hpp"
 #include "game/state/OwnershipList.hpp"
+#include "game/levelselect/LevelSelection.hpp"
 #include "game/state/ScreenLinks.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -59,8 +60,7 @@ void GameManager::start() {
 
 void GameManager::update() {
   if (engine().store().getInt(keys::UnloackedLevelsCount) == 8) {
-    const LevelSelectionLink& levels = ScreenLinks::levelSelection;
-    if (UnlockAllLevels_BTN && levels.live()) hide(levels.unlockAllLevelsButton);
+    if (UnlockAllLevels_BTN && LevelSelection::instance) hide(LevelSelection::instance->UnlockAllLevels_BTN);
     hide(UnlcokAllLEVEL_POPUP);
   }
   if (ownsEntry(TRAINS, kAllUnlockedEntry)) {

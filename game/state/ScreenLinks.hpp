@@ -1,7 +1,6 @@
 #pragma once
-// What state components need of screens built elsewhere (level
-// selection, the template-era course
-// screen). Each screen fills its link when it wakes, naming itself as
+// What state components need of the template-era course screen, built
+// elsewhere. The screen fills its link when it wakes, naming itself as
 // `screen`; a link counts only while that screen is alive, so a caller tests
 // live() and does nothing when the screen is absent. The callbacks may capture
 // the screen: they are called only while it lives.
@@ -13,12 +12,6 @@
 
 namespace hover::game {
 
-struct LevelSelectionLink {
-  Ref<Component> screen;
-  Ref<GameObject> unlockAllLevelsButton;
-  bool live() const { return static_cast<bool>(screen); }
-};
-
 struct CourseScreenLink {
   Ref<Component> screen;
   std::function<bool()> crashed;     // the rider has crashed
@@ -27,13 +20,9 @@ struct CourseScreenLink {
 };
 
 struct ScreenLinks {
-  static inline LevelSelectionLink levelSelection;
   static inline CourseScreenLink courseScreen;
 
-  static void reset() {
-    levelSelection = {};
-    courseScreen = {};
-  }
+  static void reset() { courseScreen = {}; }
 };
 
 }  // namespace hover::game

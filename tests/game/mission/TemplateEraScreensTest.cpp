@@ -3,6 +3,7 @@
 #include "MissionTestSupport.hpp"
 
 #include "engine/ui/Text.hpp"
+#include "game/levelselect/LevelSelectionScript.hpp"
 #include "game/mission/IngmeUIMgr.hpp"
 #include "game/mission/LevelFailScript.hpp"
 #include "game/mission/Pause.hpp"
@@ -88,7 +89,7 @@ class ResultScreen : public TemplateEra {
     object("IdleAudio").addComponent<AudioSource>();
     object("ThrottleAudio").addComponent<AudioSource>();
     engine->store().setInt("TotalCoins", 5000);
-    GameEnums::currentLevel = 2;
+    LevelSelectionScript::levelIndexNo = 2;
     GameObject& go = object("LevelComplete");
     auto& s = go.addComponent<levelCompleteScript>();
     s.levelUpPopUp = shrunk("PopUp", &go);

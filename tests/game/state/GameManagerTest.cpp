@@ -3,6 +3,7 @@
 #include "StateTestSupport.hpp"
 #include "engine/object/Transform.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/levelselect/LevelSelection.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "engine/ui/Text.hpp"
@@ -349,13 +350,16 @@ TEST_F(GameManagerTest, EveryFrameHidesUnlockAllOnceEverythingIsOpen) {
   GameObject& hoverPop = engine->world().create("HoverPop");
   GameObject& levelPop = engine->world().create("LevelPop");
   GameObject& levelBtn = engine->world().create("LevelBtn");
-  GameObject& screen = engine->world().create("LevelSelection");
   GameObject& screenBtn = engine->world().create("ScreenUnlockAll");
+  // A level-selection screen whose own frame does not run: the hiding is the game manager's.
+  LevelSelection& screen = engine->world().create("LevelSelection").addComponent<LevelSelection>();
+  screen.setEnabled(false);
+  screen.UnlockAllLevels_BTN = &screenBtn;
+  LevelSelection::instance = &screen;
   gm.UnlockAllHover_BTN = &hoverBtn;
   gm.UnlockAllHoverCraft_POPUP = &hoverPop;
   gm.UnlcokAllLEVEL_POPUP = &levelPop;
   gm.UnlockAllLevels_BTN = &levelBtn;
-  ScreenLinks::levelSelection = {&screen.transform(), &screenBtn};
   frames(2);
   for (GameObject* go : {&hoverBtn, &hoverPop, &levelPop, &screenBtn}) EXPECT_TRUE(go->activeSelf()) << go->name();
   store().setInt("UnloackedLevelsCount", 8);
