@@ -38,6 +38,13 @@ float glideStep(float x, float target, float frameTime) {
   return x + (target - x) * t;
 }
 
+int nearestIndex(std::span<const float> distances) {
+  int nearest = -1;
+  for (std::size_t i = 0; i < distances.size(); ++i)
+    if (nearest < 0 || distances[i] <= distances[static_cast<std::size_t>(nearest)]) nearest = static_cast<int>(i);
+  return nearest;
+}
+
 CarouselFrame carouselFrame(CarouselFrame from, std::span<const float> distances, int spacing, float frameTime,
                             bool dragging) {
   if (distances.empty()) return from;

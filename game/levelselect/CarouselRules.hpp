@@ -20,6 +20,9 @@ inline constexpr float kShrunkScale = 0.3f;
 // with the factor 5 * frame time, clamped to [0, 1].
 float glideStep(float x, float target, float frameTime);
 
+// The index of the smallest distance, the highest one on a tie; -1 when empty.
+int nearestIndex(std::span<const float> distances);
+
 // One frame of the carousel after the distances are measured. Buttons are
 // visited in ascending order: a button exactly as near as the nearest becomes
 // `nearest` (so a tie goes to the higher index), and then, unless the panel is

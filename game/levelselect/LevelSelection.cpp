@@ -1,10 +1,11 @@
 #include "game/levelselect/LevelSelection.hpp"
 
 #include "engine/scene/SceneManager.hpp"
-#include "engine/services/ServiceHub.hpp"
 #include "engine/tween/Tween.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/frontend/MedalConverter.hpp"
 #include "game/mission/SceneObjects.hpp"
+#include "game/rewards/RewardedVideo.hpp"
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/GlobalVariables.hpp"
@@ -16,8 +17,6 @@ namespace hover::game {
 namespace {
 constexpr int kUnlockAllPrice = 75000;
 constexpr int kAllMissionsOpen = 8;
-constexpr int kCoinsPerMedal = 500;
-constexpr int kCoinsPerVideo = 500;
 constexpr float kRefusalToStore = 4;
 constexpr float kBackDelay = 1.5f;
 constexpr float kBackPunchScale = 0.5f;
@@ -149,12 +148,11 @@ void LevelSelection::OnClickComplete(const std::string& click) {
 }
 
 void LevelSelection::watchVideo() {
-  Ads& ads = services(engine()).ads();
-  if (!ads.isRewardedAvailable()) return;
-  ads.showRewarded();
-  if (!Coins500Text) return;
-  banner(Coins500Text);
-  if (GameManager* gm = manager()) gm->addCoins(kCoinsPerVideo);
+  offerRewardedVideo(engine(), [this] {
+    if (!Coins500Text) return;
+    banner(Coins500Text);
+    if (GameManager* gm = manager()) gm->addCoins(kVideoRewardCoins);
+  });
 }
 
 void LevelSelection::showMedals() {
@@ -166,23 +164,21 @@ void LevelSelection::showMedals() {
 void LevelSelection::PLUS_Medals() {
   GameManager* gm = manager();
   if (!gm) return;
-  if (SelectedMedal_Counts != TempTotalCollectedMedals && gm->TotalMedalsCollected != 0) ++SelectedMedal_Counts;
-  if (gm->TotalMedalsCollected != 0) --gm->TotalMedalsCollected;
+  converter::plus(SelectedMedal_Counts, TempTotalCollectedMedals, gm->TotalMedalsCollected);
   showMedals();
 }
 
 void LevelSelection::MINUS_Medals() {
   GameManager* gm = manager();
-  if (!gm || SelectedMedal_Counts <= 0) return;
-  --SelectedMedal_Counts;
-  ++gm->TotalMedalsCollected;
+  if (!gm) return;
+  converter::minus(SelectedMedal_Counts, gm->TotalMedalsCollected);
   showMedals();
 }
 
 void LevelSelection::MedalConvert() {
   GameManager* gm = manager();
   if (gm) engine().store().setInt(keys::MedalsCount, gm->TotalMedalsCollected);
-  CoinsAdded = SelectedMedal_Counts * kCoinsPerMedal;
+  CoinsAdded = converter::convert(SelectedMedal_Counts);
   // Written at once, so the coins are kept whichever screen comes next.
   if (gm) gm->addCoins(CoinsAdded);
   setText(Added_Medals, std::to_string(CoinsAdded) + " Coins Added");
@@ -197,8 +193,9 @@ void LevelSelection::Reset() {
 }
 
 void LevelSelection::returnSelection() {
+  const int medals = converter::unconverted(SelectedMedal_Counts);
   GameManager* gm = manager();
-  if (gm && SelectedMedal_Counts > 0) gm->addMedals(SelectedMedal_Counts);
+  if (gm && medals > 0) gm->addMedals(medals);
   Reset();
 }
 

@@ -40,6 +40,10 @@ void ScrollRectSnap::TakeMeToMylevel() {
   const auto x = carousel::jumpX(engine().store().getInt(GlobalVariables::sTotalUnlockedLevels));
   if (!x || !ScrollPanel) return;
   ScrollPanel->transform().setLocalPosition(Vec3(*x, 0, 0));
+  // The button the panel now centres is the one highlighted and glided to;
+  // the nearest of the frame before would pull the panel back toward it.
+  measureDistances();
+  if (const int nearest = carousel::nearestIndex(distance); nearest >= 0) minDistanceBtn = nearest;
   Show2 = false;
   highlight();
   invoke("Show2True", kShow2Hold);
