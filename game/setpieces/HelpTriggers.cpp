@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/mission/SceneObjects.hpp"
+#include "game/player/AttackOperation.hpp"
+#include "game/player/HoverOperation.hpp"
 #include "game/player/HoverOperation.hpp"
 #include "game/setpieces/Intros.hpp"
 #include "game/setpieces/Switches.hpp"
@@ -32,6 +34,23 @@ void HelpL2::Done() {
   setShown(hlptext1, false);
   setShown(helptext2, false);
   setShown(helptext3, false);
+}
+
+void Showhelp::onTriggerEnter(Collider& other) {
+  if (!isPlayer(other.gameObject())) return;
+  if (HoverOperation::instance) setShown(HoverOperation::instance->HitEffect, true);
+  if (AttackOperation::instance) AttackOperation::instance->Baz_BulletCount_Total = kBazookaRounds;
+  if (Bullet_text) {
+    Bullet_text->gameObject().setActive(true);
+    Bullet_text->text = kCollectedText;
+  }
+  // Deactivating keeps the delayed call that hides the text.
+  gameObject().setActive(false);
+  invoke("Delay", kTextSeconds);
+}
+
+void Showhelp::Delay() {
+  if (Bullet_text) Bullet_text->gameObject().setActive(false);
 }
 
 void PlanTrigger::onTriggerEnter(Collider& other) {

@@ -31,6 +31,21 @@ class HelpL2 : public Component {
   static void describe(Type<HelpL2>& t);
 };
 
+class Showhelp : public Component {
+ public:
+  static constexpr int kBazookaRounds = 10;
+  static constexpr float kTextSeconds = 5;
+  static constexpr const char* kCollectedText =
+      "Collected 10 Bullets for Bazooka\n Destroy Chopper and Reach Destination";
+
+  Ref<Text> Bullet_text;
+
+  void onTriggerEnter(Collider& other) override;
+  void Delay();
+
+  static void describe(Type<Showhelp>& t);
+};
+
 class PlanTrigger : public Component {
  public:
   static constexpr float kShownSeconds = 15;

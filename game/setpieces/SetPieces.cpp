@@ -3,19 +3,56 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/host/Engine.hpp"
+#include "engine/nav/Follow.hpp"
 #include "engine/nav/PathMover.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Transform.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "game/audio/SoundManager.hpp"
+#include "game/enemies/AIEnemy.hpp"
 #include "game/mission/SceneObjects.hpp"
 #include "game/player/BoatController.hpp"
 #include "game/player/Buoyancy.hpp"
+#include "game/player/HoverOperation.hpp"
+#include "game/player/Orbit.hpp"
 #include "game/player/SteeringWheel.hpp"
 #include "game/setpieces/Switches.hpp"
 
 namespace hover::game {
+
+void setFollowDistance(GameObject& camera, float distance) {
+  if (Ref<Follow> follow = camera.getComponent<Follow>()) follow->setDistance(distance);
+  else if (Ref<Orbit> orbit = camera.getComponent<Orbit>()) orbit->distance = distance;
+}
+
+void DistanceChange::onTriggerEnter(Collider& other) {
+  if (!isPlayer(other.gameObject())) return;
+  if (EnemyHelicopter && !EnemyHelicopter->activeInHierarchy()) EnemyHelicopter->setActive(true);
+  invoke("delay", kDistanceSeconds);
+  if (!EnemyView) return;
+  EnemyView->setActive(true);
+  if (HoverOperation::instance) setShown(HoverOperation::instance->MainCanvas, false);
+  SoundManager::play(SoundManager::BUGAL);
+  setShown(MainCam, false);
+  setShown(GunCam, false);
+  invoke("Alert", kRevealSeconds);
+}
+
+void DistanceChange::delay() {
+  if (MainCam) setFollowDistance(*MainCam, Away_Distance);
+}
+
+void DistanceChange::Alert() {
+  SoundManager::play(SoundManager::BOYSCREAM);
+  if (EnemyHelicopter)
+    if (Ref<AIEnemy> enemy = EnemyHelicopter->getComponent<AIEnemy>()) enemy->bulletGenerateSpeed = kAlertShotSeconds;
+  setShown(MainCam, true);
+  setShown(EnemyView, false);
+  setShown(GunCam, true);
+  if (HoverOperation::instance) setShown(HoverOperation::instance->MainCanvas, true);
+}
 
 void L6Pathmove::onTriggerEnter(Collider& other) {
   if (!isPlayer(other.gameObject())) return;

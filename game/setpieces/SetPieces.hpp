@@ -1,5 +1,6 @@
 #pragma once
-// Scripted events that fire when the hovercraft reaches a spot: boats and
+// Scripted events that fire when the hovercraft reaches a spot: an enemy
+// helicopter revealed in a cut-scene that then fires faster, boats and
 // ships setting off along their paths, the steering locked into a turn for
 // good, a stretch of land raced without buoyancy, and an enemy group placed
 // at one of two spots when the mission starts.
@@ -15,6 +16,29 @@ class Type;
 }
 
 namespace hover::game {
+
+class DistanceChange : public Component {
+ public:
+  static constexpr float kDistanceSeconds = 0.1f;
+  static constexpr float kRevealSeconds = 8;
+  static constexpr float kAlertShotSeconds = 7;  // the helicopter's period once alerted
+
+  float Away_Distance = 450;
+  Ref<GameObject> EnemyHelicopter;  // with an AIEnemy
+  Ref<GameObject> EnemyView;
+  Ref<GameObject> MainCam;
+  Ref<GameObject> GunCam;
+
+  void onTriggerEnter(Collider& other) override;
+  void delay();
+  void Alert();
+  static void describe(Type<DistanceChange>& t);
+};
+
+// The follow distance of the play camera's own rig: the Follow on `camera`,
+// else its Orbit (a helicopter's Follow may have started last, so the
+// last-started Follow is not the camera's). A camera without either is left alone.
+void setFollowDistance(GameObject& camera, float distance);
 
 class L6Pathmove : public Component {
  public:

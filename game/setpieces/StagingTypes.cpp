@@ -68,6 +68,11 @@ void HelpL2::describe(Type<HelpL2>& t) {
   t.op("Done", &HelpL2::Done);
 }
 
+void Showhelp::describe(Type<Showhelp>& t) {
+  t.field("Bullet_text", &Showhelp::Bullet_text);
+  t.op("Delay", &Showhelp::Delay);
+}
+
 void PlanTrigger::describe(Type<PlanTrigger>& t) {
   t.field("Msg1", &PlanTrigger::Msg1);
   t.field("Msg_Text", &PlanTrigger::Msg_Text);
@@ -80,6 +85,16 @@ void Plane_Trigger::describe(Type<Plane_Trigger>& t) {
 }
 
 // --- set pieces ----------------------------------------------------------------------------
+
+void DistanceChange::describe(Type<DistanceChange>& t) {
+  t.field("Away_Distance", &DistanceChange::Away_Distance, atLeast(0));
+  t.field("EnemyHelicopter", &DistanceChange::EnemyHelicopter);
+  t.field("EnemyView", &DistanceChange::EnemyView);
+  t.field("MainCam", &DistanceChange::MainCam);
+  t.field("GunCam", &DistanceChange::GunCam);
+  t.op("delay", &DistanceChange::delay);
+  t.op("Alert", &DistanceChange::Alert);
+}
 
 void L6Pathmove::describe(Type<L6Pathmove>& t) {
   t.field("Ship", &L6Pathmove::Ship);
@@ -219,8 +234,10 @@ void registerStagingTypes(TypeRegistry& types) {
   types.add<Level2Scene>("Level2Scene");
   types.add<SimpleAnimation>("SimpleAnimation");
   types.add<HelpL2>("HelpL2");
+  types.add<Showhelp>("Showhelp");
   types.add<PlanTrigger>("PlanTrigger");
   types.add<Plane_Trigger>("Plane_Trigger");
+  types.add<DistanceChange>("DistanceChange");
   types.add<L6Pathmove>("L6Pathmove");
   types.add<ShipMOve>("ShipMOve");
   types.add<Turn200>("Turn200");
