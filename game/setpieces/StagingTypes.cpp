@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/effects/FlickeringLights.hpp"
+#include "game/setpieces/ClosePOP.hpp"
 #include "game/setpieces/HelpTriggers.hpp"
 #include "game/setpieces/Intros.hpp"
 #include "game/setpieces/Loopmove.hpp"
@@ -114,6 +115,12 @@ void TryScript::describe(Type<TryScript>& t) { t.field("temp", &TryScript::temp)
 void SpawnRandom::describe(Type<SpawnRandom>& t) {
   t.field("Points", &SpawnRandom::Points);
   t.field("EnemyGroup", &SpawnRandom::EnemyGroup);
+}
+
+void ClosePOP::describe(Type<ClosePOP>& t) {
+  t.field("ULP", &ClosePOP::ULP);
+  t.field("UHP", &ClosePOP::UHP);
+  t.op("ClosePopUp", &ClosePOP::ClosePopUp);
 }
 
 // --- ambient motion ------------------------------------------------------------------------
@@ -243,6 +250,7 @@ void registerStagingTypes(TypeRegistry& types) {
   types.add<Turn200>("Turn200");
   types.add<TryScript>("TryScript");
   types.add<SpawnRandom>("SpawnRandom");
+  types.add<ClosePOP>("ClosePOP");
   types.addEnum<rotDirection>("rotDirection", {{"BackWard", rotDirection::BackWard},
                                                {"Forward", rotDirection::Forward},
                                                {"Left", rotDirection::Left},
