@@ -60,14 +60,16 @@ Quat EnemyBulletScript2::arcRotation(float t) {
   return fromEuler(Vec3(0, kArcYaw + kDegreesPerArcUnit * h, 0));
 }
 
+// A lobbed shell that lands where the hovercraft no longer is would stay
+// there for good: it goes after the same 10 seconds as a pushed one.
 void EnemyBulletScript2::start() {
+  engine().world().destroy(gameObject(), kLife);
   if (isParachute) {
     targetPos = engine().world().findByTag("Player");
     startRoutine(bazooka());
     return;
   }
   push(*this, kForce);
-  engine().world().destroy(gameObject(), kLife);
 }
 
 Routine EnemyBulletScript2::bazooka() {

@@ -314,6 +314,8 @@ TEST_F(Projectiles, ALobbedShellFliesOneSecondOntoTheHovercraft) {
   EXPECT_GT(shell.transform().position().y, 0.45f);
   wait(0.6f);
   EXPECT_NEAR(distance(shell.transform().position(), Vec3(0, 0, 100)), 0, 1.5f);
+  wait(8.8f);
+  EXPECT_EQ(live("Bazooka(Clone)"), 0) << "landed where nothing is, it goes after 10 s";
 }
 
 TEST_F(Shooters, TheMuzzleFlashBlinksAndSpins) {
