@@ -275,11 +275,10 @@ TEST_F(Objectives, TheRescueClosingSceneRunsOnEachEntry) {
   trigger.setIsTrigger(true);
   auto& scene = end.addComponent<Civilians_Rescued>();
   for (Ref<GameObject>* slot : {&scene.BlackFadeImg, &scene.BlackFadeImg2, &scene.Civilians_Group,
-                                &scene.Prisoner_Group, &scene.EndCam})
+                                &scene.Prisoner_Group, &scene.EndCam}) {
     *slot = &world.create("Hidden");
-  for (Ref<GameObject>* slot : {&scene.BlackFadeImg, &scene.BlackFadeImg2, &scene.Civilians_Group,
-                                &scene.Prisoner_Group, &scene.EndCam})
     (*slot)->setActive(false);
+  }
   scene.Unrescued = &world.create("Unrescued");
   scene.MainCam = &world.create("MainCam");
   PathMover* boats[3];
