@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptTouches.hpp"
@@ -367,11 +368,25 @@ class Session {
     engine().system<Input>().queueTouch(it->second, Vec2(number(2), number(3)));
   }
 
+  // `key NAME` taps (down in the next frame, up in the one after); `key NAME down`
+  // holds it until `key NAME up`.
   void key() {
-    needWords(2, "key back|NAME");
+    if (count() != 2 && count() != 3) throw LineError("usage: key NAME [down|up]");
     const auto k = Input::keyByName(word(1));
     if (!k) throw LineError(fmt::format("unknown key '{}'", word(1)));
-    engine().system<Input>().tapKey(*k);  // down in the next frame, up in the one after
+    Input& input = engine().system<Input>();
+    if (count() == 2) {
+      if (heldKeys_.count(*k)) throw LineError(fmt::format("key '{}' is held: release it with key {} up", word(1), word(1)));
+      input.tapKey(*k);
+    } else if (word(2) == "down") {
+      if (!heldKeys_.insert(*k).second) throw LineError(fmt::format("key '{}' is already held", word(1)));
+      input.queueKey(*k, true);
+    } else if (word(2) == "up") {
+      if (!heldKeys_.erase(*k)) throw LineError(fmt::format("key '{}' is not held: hold it with key {} down", word(1), word(1)));
+      input.queueKey(*k, false);
+    } else {
+      throw LineError("usage: key NAME [down|up]");
+    }
   }
 
   void axis() {
@@ -614,6 +629,7 @@ class Session {
   const ScriptLine* line_ = nullptr;
   std::size_t eventsFrom_ = 0;
   Ref<Button> pressed_;  // held down by `press` until `release`
+  std::set<Key> heldKeys_;  // held down by `key NAME down` until `key NAME up`
   Vec2 pressedAt_{0};
 };
 

@@ -1,5 +1,9 @@
 #include "engine/app/Targets.hpp"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Text.hpp"
 #include "engine/host/Engine.hpp"
 
@@ -100,31 +104,64 @@ Component* componentOf(const GameObject& go, const std::string& type, std::strin
   return nullptr;
 }
 
-// One step of a field path from v; empty with `error` set when there is none.
-Value fieldStep(Engine& engine, const Value& v, const std::string& step, std::string& error) {
-  Value next;
+// Where a step of a field path stands: the value reached, and the list field it is
+// when the step read one (so a number can pick an entry).
+struct PathPoint {
+  Value value;
+  const FieldInfo* list = nullptr;
+  Ref<Component> owner;  // the list's component
+};
+
+// One step of a field path; an empty value with `error` set when there is none.
+PathPoint fieldStep(Engine& engine, const PathPoint& at, const std::string& step, std::string& error) {
+  const Value& v = at.value;
+  PathPoint next;
   if (auto* c = v.get<Ref<Component>>(); c && *c) {
     const TypeInfo* info = (*c)->typeInfo();
     if (const FieldInfo* f = info ? info->field(step) : nullptr; f && f->get) {
-      next = f->get(**c);
+      next.value = f->get(**c);
+      if (f->element) {
+        next.list = f;
+        next.owner = *c;
+      }
     } else if (step == "enabled") {
-      next = (*c)->enabled();
+      next.value = (*c)->enabled();
     } else {
-      next = objectField(engine, (*c)->gameObject(), step);
-      if (next.empty()) {
+      next.value = objectField(engine, (*c)->gameObject(), step);
+      if (next.value.empty()) {
         const std::string near = info ? text::nearMiss(step, info->fieldNames()) : std::string();
         error = "no field '" + step + "' on " + (*c)->typeName() + (near.empty() ? "" : " (did you mean '" + near + "'?)");
         return {};
       }
     }
   } else if (auto* o = v.get<Ref<GameObject>>(); o && *o) {
-    next = objectField(engine, **o, step);
+    next.value = objectField(engine, **o, step);
   } else {
-    next = v.member(step);
+    next.value = v.member(step);
   }
-  if (next.empty())
+  if (next.value.empty())
     error = "no '" + step + "' in " + (v.empty() ? std::string("an empty value") : "'" + v.toText() + "'");
   return next;
+}
+
+// A number after a list field: its entry.
+PathPoint entryStep(const PathPoint& at, const std::string& previous, const std::string& step, std::string& error) {
+  if (!at.list || !at.owner) {
+    error = "'" + step + "' indexes a list, but '" + previous + "' holds " + at.value.toText() + ", not a list";
+    return {};
+  }
+  const auto index = numbers::whole(step);
+  const int length = at.value.asInt().value_or(0);
+  PathPoint next;
+  if (index && *index >= 0 && *index < length) next.value = at.list->element(*at.owner, static_cast<std::size_t>(*index));
+  if (next.value.empty())
+    error = "'" + previous + "' has " + std::to_string(length) + " entries: " + step + " is not from 0 to " +
+            std::to_string(length - 1);
+  return next;
+}
+
+bool isIndex(std::string_view step) {
+  return !step.empty() && std::all_of(step.begin(), step.end(), [](unsigned char ch) { return std::isdigit(ch); });
 }
 
 // "field#Type": the component of that type on the object the field holds.
@@ -194,18 +231,21 @@ int countTargets(Engine& engine, const TargetSpec& named) {
 }
 
 Value readField(Engine& engine, const Resolved& target, std::string_view path, std::string& error) {
-  Value v = target.component ? Value(Ref<Component>(target.component)) : Value(Ref<GameObject>(target.object));
+  PathPoint at{target.component ? Value(Ref<Component>(target.component)) : Value(Ref<GameObject>(target.object))};
+  std::string previous = target.component ? target.component->typeName() : target.object->name();
   while (!path.empty()) {
     const std::size_t dot = path.find('.');
     const std::string_view step = path.substr(0, dot);
     path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     const std::size_t hash = step.find('#');
     const std::string name(step.substr(0, hash));
-    v = fieldStep(engine, v, name, error);
-    if (!v.empty() && hash != std::string_view::npos) v = componentStep(v, name, std::string(step.substr(hash + 1)), error);
-    if (v.empty()) return {};
+    at = isIndex(name) ? entryStep(at, previous, name, error) : fieldStep(engine, at, name, error);
+    if (!at.value.empty() && hash != std::string_view::npos)
+      at = PathPoint{componentStep(at.value, name, std::string(step.substr(hash + 1)), error)};
+    if (at.value.empty()) return {};
+    previous = name;
   }
-  return v;
+  return at.value;
 }
 
 }  // namespace hover

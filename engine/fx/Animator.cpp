@@ -113,7 +113,7 @@ void Animator::fire(const Binding& binding) {
   const std::string where = "Animator event on '" + gameObject().path() + "'";
   try {
     // A refused call reports itself; a receiver destroyed since the load does not.
-    if (!binding.target.get()) engine().reportError(where, "no receiver for '" + binding.op + "'");
+    if (!binding.live()) engine().reportError(where, "no receiver for '" + binding.op + "'");
     else binding.fire();
   } catch (const std::exception& e) {
     engine().reportError(where, e.what());

@@ -53,12 +53,22 @@ void PhysicsWorld::Impl::flush() {
     detail::stateOf(b).queued = false;
     if (b.world_ == &owner && detail::stateOf(b).dirty) rebuild(b);
   });
+  // Joints last: they need their bodies built.
+  std::exchange(pendingJoints, {}).each([&](Joint& j) {
+    detail::stateOf(j).queued = false;
+    if (j.world_ == &owner) bindJoint(j);
+  });
 }
 
 Rigidbody* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
-    for (const auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == &owner) return rb;
+    if (Rigidbody* rb = bodyOn(t->gameObject())) return rb;
+  return nullptr;
+}
+
+Rigidbody* PhysicsWorld::Impl::bodyOn(const GameObject& go) const {
+  for (const auto& comp : go.components())
+    if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == &owner) return rb;
   return nullptr;
 }
 
@@ -138,6 +148,9 @@ void PhysicsWorld::Impl::rebuild(Rigidbody& b) {
   s.body.setCollisionShape(&shape);
   applyShapeToBody(b, shape);
   s.body.setCenterOfMassTransform(bodyPose(b));
+  // Built where it stands: a kinematic body's velocity is worked out from its last pose,
+  // which must not be wherever it stood before (the origin, for a new one).
+  s.body.setInterpolationWorldTransform(s.body.getWorldTransform());
   markSynced(b);
   world.addRigidBody(&s.body);
   b.applyMotionSettings();
@@ -196,6 +209,7 @@ void PhysicsWorld::Impl::applyShapeToBody(Rigidbody& b, const btCollisionShape& 
 void PhysicsWorld::Impl::removeFromWorld(Rigidbody& b) {
   auto& s = detail::stateOf(b);
   if (!s.inWorld) return;
+  takeOutJoints(b);
   world.removeRigidBody(&s.body);
   s.inWorld = false;
 }

@@ -47,6 +47,7 @@ bool PhysicsWorld::Impl::allowed(const Collider& a, const Collider& b) const {
   const Rigidbody* oa = sa.owner;
   const Rigidbody* ob = sb.owner;
   if (oa && oa == ob) return false;
+  if (oa && ob && !detail::stateOf(*oa).joints.empty() && joinedApart(*oa, *ob)) return false;
   if (!owner.layers_.collide(sa.layer, sb.layer)) return false;
   if (a.isTrigger() || b.isTrigger()) {
     if (!oa && !ob) return false;

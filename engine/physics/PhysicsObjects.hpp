@@ -12,6 +12,7 @@
 namespace hover {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 namespace detail {
@@ -57,6 +58,7 @@ struct BodyState {
   btRigidBody body;
   std::vector<Collider*> parts;      // solid colliders, in id order; compound child order
   std::vector<Collider*> followers;  // triggers moving with it
+  std::vector<Joint*> joints;        // bound to it, as either body
   ObjectLink link;
   Motion motion;
   Vec3 com{0};                 // centre of mass in use, local to the object
@@ -70,6 +72,17 @@ struct BodyState {
   bool inWorld = false;
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)
+};
+
+struct JointState {
+  std::unique_ptr<btTypedConstraint> constraint;  // while both bodies are in the world
+  Rigidbody* own = nullptr;    // the bodies it is bound to; own is null while it waits
+  Rigidbody* other = nullptr;  // null: the world
+  bool framed = false;         // its frames are worked out (when first built)
+  btTransform frameOwn, frameOther;  // relative to each body's object (other: the world)
+  bool queued = false;
+  std::size_t slot = 0;        // its place in the world's list of joints
+  std::size_t queueSlot = 0;   // its place in the list to bind, while queued
 };
 
 }  // namespace detail

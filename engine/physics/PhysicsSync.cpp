@@ -145,16 +145,10 @@ std::uint64_t PhysicsWorld::Impl::carryVersion(const Rigidbody& b) const {
   // A transform's version is its own count plus its parent's version.
   std::uint64_t sum = 0;
   for (const Transform* t = &b.transform(); t; t = t->parent()) {
-    if (t != &b.transform() && holdsBody(t->gameObject())) continue;
+    if (t != &b.transform() && bodyOn(t->gameObject())) continue;
     sum += t->version() - (t->parent() ? t->parent()->version() : 0);
   }
   return sum;
-}
-
-bool PhysicsWorld::Impl::holdsBody(const GameObject& go) const {
-  for (const auto& comp : go.components())
-    if (auto* rb = dynamic_cast<const Rigidbody*>(comp.get()); rb && rb->world_ == &owner) return true;
-  return false;
 }
 
 }  // namespace hover

@@ -3,6 +3,7 @@
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/Joint.hpp"
 #include "engine/physics/PhysicsSettings.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -56,6 +57,45 @@ void CapsuleCollider::describe(Type<CapsuleCollider>& t) {
   t.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
 }
 
+void Joint::describe(Type<Joint>& t) {
+  t.needs("Rigidbody");
+  t.field("connectedBody", &Joint::connectedBody);
+  t.field("anchor", &Joint::anchor);
+  t.field("axis", &Joint::axis);
+  t.field("secondaryAxis", &Joint::secondaryAxis);
+  t.field("enableCollision", &Joint::enableCollision);
+  t.readonly("built", &Joint::built);
+}
+
+void BallJoint::describe(Type<BallJoint>& t) { t.base<Joint>(); }
+
+void HingeJoint::describe(Type<HingeJoint>& t) {
+  t.base<Joint>();
+  t.field("useLimits", &HingeJoint::useLimits);
+  t.field("minAngle", &HingeJoint::minAngle, between(-180, 180));
+  t.field("maxAngle", &HingeJoint::maxAngle, between(-180, 180));
+}
+
+void ConfigurableJoint::describe(Type<ConfigurableJoint>& t) {
+  t.base<Joint>();
+  t.field("xMotion", &ConfigurableJoint::xMotion);
+  t.field("yMotion", &ConfigurableJoint::yMotion);
+  t.field("zMotion", &ConfigurableJoint::zMotion);
+  t.field("angularXMotion", &ConfigurableJoint::angularXMotion);
+  t.field("angularYMotion", &ConfigurableJoint::angularYMotion);
+  t.field("angularZMotion", &ConfigurableJoint::angularZMotion);
+  t.field("linearLimit", &ConfigurableJoint::linearLimit, atLeast(0));
+  t.field("lowAngularXLimit", &ConfigurableJoint::lowAngularXLimit, between(-180, 180));
+  t.field("highAngularXLimit", &ConfigurableJoint::highAngularXLimit, between(-180, 180));
+  // Bullet's middle axis turns at most a quarter turn either way.
+  t.field("angularYLimit", &ConfigurableJoint::angularYLimit, between(0, 90));
+  t.field("angularZLimit", &ConfigurableJoint::angularZLimit, between(0, 180));
+  t.field("linearSpring", &ConfigurableJoint::linearSpring, atLeast(0));
+  t.field("linearDamper", &ConfigurableJoint::linearDamper, atLeast(0));
+  t.field("angularSpring", &ConfigurableJoint::angularSpring, atLeast(0));
+  t.field("angularDamper", &ConfigurableJoint::angularDamper, atLeast(0));
+}
+
 void PhysicsSettings::describe(Type<PhysicsSettings>& t) {
   t.field("gravity", &PhysicsSettings::gravity);
   t.field("ignoreLayers", &PhysicsSettings::ignoreLayers);
@@ -91,6 +131,12 @@ void registerPhysicsTypes(TypeRegistry& types) {
   types.add<SphereCollider>("SphereCollider");
   types.add<CapsuleCollider>("CapsuleCollider");
   types.add<PhysicsSettings>("PhysicsSettings");
+  types.addEnum<JointMotion>("JointMotion",
+                             {{"Locked", JointMotion::Locked}, {"Limited", JointMotion::Limited}, {"Free", JointMotion::Free}});
+  types.add<Joint>("Joint");
+  types.add<BallJoint>("BallJoint");
+  types.add<HingeJoint>("HingeJoint");
+  types.add<ConfigurableJoint>("ConfigurableJoint");
 }
 
 }  // namespace hover

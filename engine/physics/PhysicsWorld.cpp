@@ -12,6 +12,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 PhysicsWorld::~PhysicsWorld() {
   // Components normally leave first (the engine clears its objects before its
   // systems); any still here are let go without callbacks.
+  impl_->joints.each([&](Joint& j) {
+    impl_->unbuildJoint(j);
+    j.world_ = nullptr;
+  });
   impl_->colliders.each([&](Collider& c) {
     impl_->removeFromWorld(c);
     c.world_ = nullptr;
@@ -32,6 +36,7 @@ void PhysicsWorld::fixedStep(float dt) {
 void PhysicsWorld::prepare() {
   impl_->colliders.tidy();
   impl_->bodies.tidy();
+  impl_->joints.tidy();
   flush();
   impl_->syncColliders();
   impl_->syncBodies();
@@ -142,12 +147,19 @@ void PhysicsWorld::addBody(Rigidbody& b) {
   // Colliders below it that moved with another body, or none, now move with this one.
   for (const Ref<Collider>& c : b.gameObject().getComponentsInChildren<Collider>(true))
     if (c->world_ == this) colliderChanged(*c);
+  // Joints missing a body may find it now.
+  for (Joint* j : std::exchange(impl_->waitingJoints, {})) impl_->queue(*j);
 }
 
 void PhysicsWorld::removeBody(Rigidbody& b) {
   if (b.world_ != this) return;
   impl_->removeFromWorld(b);
   auto& s = detail::stateOf(b);
+  // Its joints wait for it to come back, or go with it.
+  for (Joint* j : std::vector<Joint*>(s.joints)) {
+    impl_->unbindJoint(*j);
+    if (b.destroyRequested()) engine_.world().destroy(*j);
+  }
   for (auto* list : {&s.parts, &s.followers}) {
     for (Collider* c : *list) {
       auto& cs = detail::stateOf(*c);
@@ -166,5 +178,22 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& b) { impl_->queue(b); }
+
+void PhysicsWorld::addJoint(Joint& j) {
+  if (j.world_ == this) return;
+  j.world_ = this;
+  impl_->joints.add(j);
+  impl_->queue(j);
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+  if (j.world_ != this) return;
+  impl_->unbindJoint(j);
+  impl_->joints.remove(j);
+  auto& s = detail::stateOf(j);
+  if (s.queued) impl_->pendingJoints.remove(j);
+  s.queued = false;
+  j.world_ = nullptr;
+}
 
 }  // namespace hover

@@ -29,6 +29,7 @@
 namespace hover {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 struct RayHit {
@@ -81,6 +82,7 @@ class PhysicsWorld final : public EngineSystem {
 
  private:
   friend class Collider;
+  friend class Joint;
   friend class Rigidbody;
   struct Impl;
 
@@ -90,6 +92,8 @@ class PhysicsWorld final : public EngineSystem {
   void addBody(Rigidbody& b);
   void removeBody(Rigidbody& b);
   void bodyChanged(Rigidbody& b);
+  void addJoint(Joint& j);
+  void removeJoint(Joint& j);
   // Builds whatever registration left pending (before steps and queries).
   void flush();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Joint.hpp"
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/PhysicsObjects.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -52,6 +53,9 @@ struct PhysicsWorld::Impl {
   SlotList<Rigidbody, &detail::BodyState::slot> bodies;
   SlotList<Collider, &detail::ColliderState::queueSlot> pendingColliders;
   SlotList<Rigidbody, &detail::BodyState::queueSlot> pendingBodies;
+  SlotList<Joint, &detail::JointState::slot> joints;
+  SlotList<Joint, &detail::JointState::queueSlot> pendingJoints;
+  std::vector<Joint*> waitingJoints;  // missing a body; looked at again when a body comes
   std::unordered_set<std::uint64_t> ignored;  // collider id pairs
   ContactTracker contacts;
   std::vector<ContactTracker::Event> events;  // scratch, reused each step
@@ -69,6 +73,8 @@ struct PhysicsWorld::Impl {
   void queue(Rigidbody& b);
   void flush();
   Rigidbody* ownerOf(const Collider& c) const;
+  // The simulated body on the object itself, if any.
+  Rigidbody* bodyOn(const GameObject& go) const;
   void rebind(Collider& c);
   void detach(Collider& c);
   void attachOwn(Collider& c);
@@ -81,6 +87,20 @@ struct PhysicsWorld::Impl {
   void removeFromWorld(Collider& c);
   // Takes an object out and puts it back, so its pairs are filtered again.
   void refilter(btCollisionObject& object);
+
+  // --- joints (PhysicsJoints.cpp) ---------------------------------------------------------
+  void queue(Joint& j);
+  // Finds the joint's bodies and builds it when both are in the world.
+  void bindJoint(Joint& j);
+  void unbindJoint(Joint& j);
+  void buildJoint(Joint& j);
+  void unbuildJoint(Joint& j);
+  // The body's joints leave the world with it, to be built again when it is back.
+  void takeOutJoints(Rigidbody& b);
+  // A bound joint that keeps them from touching joins the two bodies.
+  bool joinedApart(const Rigidbody& a, const Rigidbody& b) const;
+  // Takes the body and the triggers riding it out and back in, so their pairs are filtered again.
+  void refilterBody(Rigidbody& b);
 
   // --- following transforms (PhysicsSync.cpp) ---------------------------------------
   void syncColliders();
@@ -95,7 +115,6 @@ struct PhysicsWorld::Impl {
   // The sum of the own versions of the body's transform and of every object above it that
   // holds no body: what changes when a move should carry a dynamic body along.
   std::uint64_t carryVersion(const Rigidbody& b) const;
-  bool holdsBody(const GameObject& go) const;
   btTransform colliderPose(const Collider& c) const;
   btTransform bodyPose(const Rigidbody& b) const;
 
@@ -114,6 +133,7 @@ namespace detail {
 // The state behind a component, for the module's own sources.
 ColliderState& stateOf(const Collider& c);
 BodyState& stateOf(const Rigidbody& b);
+JointState& stateOf(const Joint& j);
 // Bullet's shape for a collider's.
 std::unique_ptr<btCollisionShape> bulletShape(const ColliderShape& shape);
 // The collider behind a Bullet object; for a body of several parts, the one at childIndex.

@@ -8,6 +8,11 @@
 namespace hover {
 
 bool Binding::fire() const {
+  if (object.wasSet()) {
+    GameObject* go = object.get();
+    if (go) go->setActive(*args.at(0).get<bool>());
+    return go != nullptr;
+  }
   Component* c = target.get();
   return c && c->call(op, std::span<const Value>(args));
 }
@@ -67,6 +72,25 @@ const TypeInfo& targetType(const nlohmann::json& target, FieldReader& r) {
   return *type;
 }
 
+// {"target": {"ref": "Screen"}, "op": "SetActive", "arg": false}: the object itself.
+void readObjectBinding(const nlohmann::json& j, Binding& out, FieldReader& r) {
+  out.op = j["op"].get<std::string>();
+  if (out.op != "SetActive") {
+    FieldScope s(r, "op");
+    r.fail("a binding to an object (its target names no \"component\") calls SetActive, not '" + out.op + "'");
+  }
+  out.args = readArgs(j, r);
+  if (out.args.size() != 1 || !out.args[0].is<bool>()) {
+    FieldScope s(r, j.contains("args") ? "args" : "arg");
+    r.fail("SetActive(bool) takes one argument, true or false");
+  }
+  FieldScope s(r, "target");
+  r.reference(j["target"], [&out](GameObject& go) -> std::string {
+    out.object = &go;
+    return {};
+  });
+}
+
 }  // namespace
 
 void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, FieldReader& r) {
@@ -75,6 +99,7 @@ void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, FieldReade
   if (!j.contains("op") || !j["op"].is_string()) r.fail("a binding needs \"op\", the operation's name");
   if (!j.contains("target") || !j["target"].is_object()) r.fail("a binding needs \"target\": {\"ref\": ..., \"component\": ...}");
   const auto& target = j["target"];
+  if (!target.contains("component")) return readObjectBinding(j, out, r);
   const TypeInfo& type = targetType(target, r);
   out.op = j["op"].get<std::string>();
   const OpInfo* op = type.op(out.op);

@@ -246,6 +246,10 @@ template <class T>
 inline constexpr bool isRef = false;
 template <class T>
 inline constexpr bool isRef<Ref<T>> = true;
+template <class T>
+inline constexpr bool isList = false;
+template <class T>
+inline constexpr bool isList<std::vector<T>> = true;
 
 template <class A>
 constexpr ArgKind argKindOf() {
@@ -308,6 +312,12 @@ class Type {
   Type& base() {
     static_assert(std::is_base_of_v<B, T>);
     info_.base = registry_.find(typeid(B));
+    return *this;
+  }
+
+  // Its object must also have a component of that type (or of a type derived from it).
+  Type& needs(std::string typeName) {
+    info_.needs.push_back(std::move(typeName));
     return *this;
   }
 
@@ -386,6 +396,12 @@ class Type {
       };
     }
     f.get = [member](const Component& c) { return FieldCodec<F>::toValue(static_cast<const T&>(c).*member); };
+    if constexpr (detail::isList<F>) {
+      f.element = [member](const Component& c, std::size_t i) -> Value {
+        const F& list = static_cast<const T&>(c).*member;
+        return i < list.size() ? FieldCodec<typename F::value_type>::toValue(list[i]) : Value();
+      };
+    }
     info_.fields.push_back(std::move(f));
     return *this;
   }

@@ -43,6 +43,8 @@ struct FieldInfo {
   std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;  // null: not settable from files
   std::function<Value(const Component&)> get;
   std::function<bool(Component&, const Value&)> set;  // null or false: not settable from scripts
+  // A list field: its entry at an index (get gives its length); empty past the end.
+  std::function<Value(const Component&, std::size_t)> element;
 };
 
 struct OpInfo {
@@ -61,6 +63,8 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
   const TypeInfo* base = nullptr;
+  // Types its object must also have ("Rigidbody" for a joint); scene files are checked.
+  std::vector<std::string> needs;
 
   const FieldInfo* field(std::string_view name) const;  // own or inherited
   const OpInfo* op(std::string_view name) const;

@@ -306,6 +306,16 @@ void SceneLoader::buildComponents(const std::vector<Layer>& layers, GameObject& 
     }
   }
   for (const Entry& e : entries) addComponent(e, go);
+  for (const Entry& e : entries) checkNeeds(e, go);
+}
+
+void SceneLoader::checkNeeds(const Entry& entry, const GameObject& go) {
+  for (const TypeInfo* t = types().find(entry.type); t; t = t->base)
+    for (const std::string& need : t->needs)
+      if (!go.componentByTypeName(need)) {
+        at(entry.parts.front());
+        error(entry.type + " needs a " + need + " on its object; add one beside it");
+      }
 }
 
 void SceneLoader::addComponent(const Entry& entry, GameObject& go) {

@@ -170,6 +170,8 @@ class SceneLoader final : public FieldReader {
   void buildComponents(const std::vector<Layer>& layers, GameObject& go);
   void addComponent(const Entry& entry, GameObject& go);
   void readFields(const Entry& entry, const TypeInfo& type, Component& c);
+  // The other components its type needs on the object are there.
+  void checkNeeds(const Entry& entry, const GameObject& go);
   void buildChildren(const std::vector<Layer>& layers, GameObject& go);
   template <class T>
   bool readKey(const Layer& layer, const char* key, T& out);

@@ -7,6 +7,10 @@ void fireBindings(const std::vector<Binding>& bindings) {
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const Binding b = bindings[i];
     // A target destroyed since the scene was read is skipped, as a player's game would.
+    if (b.object) {
+      b.fire();
+      continue;
+    }
     Component* target = b.target.get();
     if (!target) continue;
     target->gameObject().world().guarded(target, b.op.c_str(), [&] { b.fire(); });

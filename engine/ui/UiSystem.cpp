@@ -10,6 +10,7 @@ namespace hover {
 
 UiSystem::UiSystem(Engine& engine)
     : input_(engine.system<Input>()),
+      engine_(engine),
       pointers_(engine.world(),
                 [this](Vec2 p) -> GameObject* {
                   Graphic* g = raycast(p);
@@ -35,6 +36,19 @@ UiSystem::Hit UiSystem::hitAt(Vec2 screen) const {
   Graphic* g = raycast(screen);
   GameObject* hit = g ? &g->gameObject() : nullptr;
   return {g, PointerDispatcher::pressTarget(hit), PointerDispatcher::dragTarget(hit)};
+}
+
+void UiSystem::afterUpdate() {
+  if (fading_.empty()) return;
+  const Time& time = engine_.time();
+  std::erase_if(fading_, [&](const Ref<Graphic>& g) {
+    return !g || !g->advanceFade(time.deltaTime(), time.unscaledDeltaTime());
+  });
+}
+
+void UiSystem::fade(Graphic& graphic) {
+  const Ref<Graphic> ref(&graphic);
+  if (std::find(fading_.begin(), fading_.end(), ref) == fading_.end()) fading_.push_back(ref);
 }
 
 std::vector<Canvas*> UiSystem::canvases() const { return drawOrder(canvases_); }

@@ -25,6 +25,8 @@ class UiSystem final : public EngineSystem {
   explicit UiSystem(Engine& engine);
   int order() const override { return kOrder; }
   void beginFrame() override;
+  // Moves the graphics' alpha fades on.
+  void afterUpdate() override;
 
   // The topmost raycast target under a screen point; null when none.
   Graphic* raycast(Vec2 screen) const;
@@ -46,13 +48,18 @@ class UiSystem final : public EngineSystem {
 
   SpriteLibrary& sprites() { return sprites_; }
 
+  // A graphic whose alpha fade runs over time (Graphic::crossFadeAlpha).
+  void fade(Graphic& graphic);
+
   // Called by canvases as they are enabled and disabled.
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
 
  private:
   Input& input_;
+  Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<Graphic>> fading_;
   PointerDispatcher pointers_;
   SpriteLibrary sprites_;
   Vec2 fittedScreen_;

@@ -41,6 +41,9 @@ void RectTransform::describe(Type<RectTransform>& t) {
 void Graphic::describe(Type<Graphic>& t) {
   t.field("color", &Graphic::color);
   t.field("raycastTarget", &Graphic::raycastTarget);
+  t.readonly("fadedAlpha", &Graphic::fadedAlpha);
+  t.readonly("drawnAlpha", &Graphic::drawnAlpha);
+  t.op("CrossFadeAlpha", &Graphic::crossFadeAlpha);
 }
 
 void Text::describe(Type<Text>& t) {

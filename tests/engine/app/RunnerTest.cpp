@@ -12,6 +12,8 @@
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptValues.hpp"
 #include "engine/app/Targets.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/reflect/Describe.hpp"
 #include "engine/store/SqliteStore.hpp"
 
 namespace hover {
@@ -219,7 +221,7 @@ TEST_F(Runner, UntilReportsTheTimeItWaited) {
 }
 
 TEST_F(Runner, AFieldPathThroughAHeldObjectNamesTheStepThatFails) {
-  const std::string out = run(
+  std::string out = run(
       "boot Physics\nexpect field Chaser#Follow.target#Rigidbdy.mass = 2\n"
       "expect field Chaser#Follow.distance#Rigidbody.mass = 2\nexpect count #Rigidbody = 3\n");
   EXPECT_NE(out.find("case.scn:2: expected Chaser#Follow.target#Rigidbdy.mass = 2, got no Rigidbdy on 'Crate' (did you mean 'Rigidbody'?)"),
@@ -227,6 +229,57 @@ TEST_F(Runner, AFieldPathThroughAHeldObjectNamesTheStepThatFails) {
   EXPECT_NE(out.find("case.scn:3: expected Chaser#Follow.distance#Rigidbody.mass = 2, got 'distance' holds 10, not an object"),
             std::string::npos) << out;
   EXPECT_NE(out.find("case.scn:4: expected count #Rigidbody = 3, got 1"), std::string::npos) << out;
+  out = run(
+      "boot Physics\nexpect field Mover#PathMover.waypoints.3 = 1\nexpect field Chaser#Follow.distance.0 = 1\n"
+      "expect field Mover#PathMover.waypoints.-1 = 1\n");
+  EXPECT_NE(out.find("case.scn:2: expected Mover#PathMover.waypoints.3 = 1, got 'waypoints' has 3 entries: 3 is not from 0 to 2"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("case.scn:3: expected Chaser#Follow.distance.0 = 1, got '0' indexes a list, but 'distance' holds 10, not a list"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find("case.scn:4: expected Mover#PathMover.waypoints.-1 = 1, got no '-1' in '3'"), std::string::npos) << out;
+}
+
+// Notes each frame whether the space key is held, and how often it went down.
+struct KeyProbe : Component {
+  bool held = false;
+  int presses = 0;
+  void update() override {
+    const Input& input = engine().system<Input>();
+    held = input.key(Key::Space);
+    if (input.keyDown(Key::Space)) ++presses;
+  }
+  static void describe(Type<KeyProbe>& t) {
+    t.field("held", &KeyProbe::held);
+    t.field("presses", &KeyProbe::presses);
+  }
+};
+
+TEST_F(Runner, KeysAreHeldUntilReleasedOrTapped) {
+  TypeRegistry types;
+  registerEngineTypes(types);
+  types.add<KeyProbe>("KeyProbe");
+  HostOptions options = fixtureOptions();
+  options.types = &types;
+  RunTotals totals;
+  std::string out = run(
+      "boot Keys\nkey space down\nwait 1\nexpect field Probe#KeyProbe.held = true\n"
+      "expect field Probe#KeyProbe.presses = 1\nkey space up\nframes 1\nexpect field Probe#KeyProbe.held = false\n"
+      "key space\nframes 2\nexpect field Probe#KeyProbe.presses = 2\nexpect field Probe#KeyProbe.held = false\n",
+      &totals, options);
+  EXPECT_EQ(totals.failed, 0) << out;
+  EXPECT_EQ(totals.passed, 5);
+  const std::vector<std::pair<const char*, const char*>> wrong = {
+      {"key space up", "key 'space' is not held: hold it with key space down"},
+      {"key space down\nkey space down", "key 'space' is already held"},
+      {"key space down\nkey space", "key 'space' is held: release it with key space up"},
+      {"key space hold", "usage: key NAME [down|up]"},
+      {"key shift down", "unknown key 'shift'"},
+  };
+  for (const auto& [lines, message] : wrong) {
+    out = run(std::string("boot Keys\n") + lines + "\n", &totals, options);
+    EXPECT_NE(out.find(message), std::string::npos) << lines << "\n" << out;
+    EXPECT_EQ(totals.failed, 1) << lines;
+  }
 }
 
 TEST_F(Runner, EventCountsAndTheirAbsence) {

@@ -53,6 +53,18 @@ TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
   EXPECT_NEAR(kin->velocity().x, 2.5f, 0.01f);                // worked out from the move
 }
 
+// Bullet works out a kinematic body's velocity from its last pose: one built
+// where it stands has none, so what rests on it (or hangs from it) stays put.
+TEST_F(Bodies, AKinematicBodyBuiltAwayFromTheOriginIsStill) {
+  GameObject& stand = box("Stand", Vec3(0, 10, 0), Vec3(4, 1, 4));
+  stand.getComponent<Rigidbody>()->setIsKinematic(true);
+  GameObject& crate = box("Crate", Vec3(0, 11, 0));
+  steps(1);
+  EXPECT_LT(magnitude(stand.getComponent<Rigidbody>()->velocity()), 1e-4f);
+  EXPECT_LT(magnitude(crate.getComponent<Rigidbody>()->velocity()), 0.5f);
+  EXPECT_NEAR(crate.transform().position().y, 11.0f, 0.02f);
+}
+
 TEST_F(Bodies, CollidersOfChildrenJoinTheParentBody) {
   floor();
   GameObject& cart = world.create("Cart");

@@ -1,6 +1,4 @@
 // The same scripted scene, run twice in fresh engines, ends bit for bit the same.
-#include <cstring>
-
 #include "PhysicsFixture.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 
@@ -47,17 +45,7 @@ std::vector<std::uint32_t> runScene() {
     sweeper.transform().setPosition(Vec3(8 * std::sin(i * 0.01f), 0.5f, 0));
     engine.step(Time::kFixedStep);
   }
-  std::vector<std::uint32_t> bits;
-  for (GameObject* go : bodies) {
-    const Vec3 p = go->transform().position();
-    const Quat q = go->transform().rotation();
-    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
-      std::uint32_t u;
-      std::memcpy(&u, &f, sizeof u);
-      bits.push_back(u);
-    }
-  }
-  return bits;
+  return poseBits(bodies);
 }
 
 TEST(Determinism, SameSceneTwiceGivesBitIdenticalPosesAfterAThousandSteps) {

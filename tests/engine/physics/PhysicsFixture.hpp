@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,21 @@ struct ContactLog : Component {
   void onParticleCollision(GameObject& o) override { note("particle", o.name()); }
   Collision last;
 };
+
+// The bits of each object's position and rotation, to compare runs exactly.
+inline std::vector<std::uint32_t> poseBits(const std::vector<GameObject*>& objects) {
+  std::vector<std::uint32_t> bits;
+  for (const GameObject* go : objects) {
+    const Vec3 p = go->transform().position();
+    const Quat q = go->transform().rotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
+      std::uint32_t u;
+      std::memcpy(&u, &f, sizeof u);
+      bits.push_back(u);
+    }
+  }
+  return bits;
+}
 
 class PhysicsTest : public ::testing::Test {
  protected:
