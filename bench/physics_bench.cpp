@@ -27,11 +27,13 @@
 #include "engine/world/Floater.hpp"
 #include "engine/world/Ocean.hpp"
 #include "engine/world/WorldTypes.hpp"
+#include "RatioCompare.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace hover;
+using bench::Clock;
+using bench::compare;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmSteps = 100;
@@ -102,29 +104,6 @@ class BareScene {
   std::unique_ptr<btRigidBody> floorBody_;
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
 };
-
-// Times `ours` and `bare` in turns, swapping which goes first, and reports
-// per-call times and their ratio.
-template <class A, class B>
-void compare(benchmark::State& state, int batch, A&& ours, B&& bare, double goal, const char* label) {
-  Clock::duration timeA{}, timeB{};
-  bool oursFirst = true;
-  for (auto _ : state) {
-    for (int side = 0; side < 2; ++side) {
-      const bool runOurs = (side == 0) == oursFirst;
-      const auto start = Clock::now();
-      runOurs ? ours() : bare();
-      (runOurs ? timeA : timeB) += Clock::now() - start;
-    }
-    oursFirst = !oursFirst;
-  }
-  const double calls = static_cast<double>(state.iterations()) * batch;
-  state.counters["ours_ns"] = std::chrono::duration<double, std::nano>(timeA).count() / calls;
-  state.counters["bare_ns"] = std::chrono::duration<double, std::nano>(timeB).count() / calls;
-  state.counters["ratio"] = static_cast<double>(timeA.count()) / static_cast<double>(timeB.count());
-  state.counters["goal"] = goal;
-  state.SetLabel(label);
-}
 
 void physicsStepVsBareBullet(benchmark::State& state) {
   OurScene ours(1000);
