@@ -115,6 +115,10 @@ void PhysicsWorld::Impl::buildShape(Collider& c) {
   const Vec3 scale = c.transform().lossyScale();
   s.shape = detail::bulletShape(c.shapeAt(scale));
   s.shape->setUserPointer(&c);
+  btVector3 lo, hi;
+  s.shape->getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 extent = hi - lo;
+  s.thinnest = std::min({extent.x(), extent.y(), extent.z()});
   s.builtScale = scale;
   s.shapeDirty = false;
 }

@@ -28,6 +28,7 @@ struct ObjectLink {
 struct ColliderState {
   std::unique_ptr<btCollisionShape> shape;
   Vec3 builtScale{0};         // the object's scale the shape was made for
+  float thinnest = 0;         // the shape's smallest extent: moving less per step, it skips nothing
   bool shapeDirty = true;
   bool bindDirty = true;      // its body must be looked up again
   bool queued = false;        // in the world's list of colliders to rebind

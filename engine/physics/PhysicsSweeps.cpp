@@ -10,8 +10,6 @@
 namespace hover {
 namespace {
 
-// Below this travel (squared) in a step nothing can have been jumped over.
-constexpr btScalar kLeastTravel2 = 1e-8f;
 
 // Every collider the swept shape touches on its way, not only the first.
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
@@ -38,15 +36,19 @@ void PhysicsWorld::Impl::sweepContinuous() {
     if (!s.inWorld) continue;
     const btTransform& from = s.stepStart;
     const btTransform& to = s.body.getWorldTransform();
-    if ((to.getOrigin() - from.getOrigin()).length2() < kLeastTravel2) continue;
+    // A shape that moved no farther than its own smallest extent overlapped, at one step
+    // or the next, anything it passed: only faster ones are swept.
+    const btScalar travel2 = (to.getOrigin() - from.getOrigin()).length2();
+    auto slow = [&](const Collider& c) { return travel2 <= detail::stateOf(c).thinnest * detail::stateOf(c).thinnest; };
     for (std::size_t i = 0; i < s.parts.size(); ++i) {
+      if (slow(*s.parts[i])) continue;
       const btTransform offset = partOffset(s, i);
       sweep(*s.parts[i], from * offset, to * offset);
     }
     // A trigger riding the body stands where the body began (synced before the step).
     for (Collider* f : s.followers) {
       auto& fs = detail::stateOf(*f);
-      if (!fs.inWorld) continue;
+      if (!fs.inWorld || slow(*f)) continue;
       const btTransform offset = from.inverse() * fs.object->getWorldTransform();
       sweep(*f, from * offset, to * offset);
     }

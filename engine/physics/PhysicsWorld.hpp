@@ -9,8 +9,9 @@
 // Contact rules: callbacks go to every component of the collider's object and
 // of its body's object, enabled or not, on active objects only. Solid pairs
 // need a dynamic body on one side; pairs with a trigger need a body (kinematic
-// counts) on one side. When a collider in contact is disabled, deactivated or
-// destroyed, both sides get the exit at once.
+// counts) on one side. When a collider in contact is disabled or deactivated,
+// both sides get the exit at once; a destroyed one leaves without exits. A
+// continuous body also meets the triggers it crossed during the step.
 //
 // Bounded pairs: two objects whose bounds overlap become a pair unless both
 // already have kPairsEach pairs, so a pile of n bodies at one point keeps at

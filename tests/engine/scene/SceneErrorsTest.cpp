@@ -59,7 +59,9 @@ const BrokenCase kBroken[] = {
       kScenes + "BadBindings.json: /objects/1/components/0/onPing/0/args: SetFill(float) takes 1 argument, got 2",
       kScenes + "BadBindings.json: /objects/2/components/0/onPing/0/args: SetFill(float): argument 1 must be a finite number,"
                 " got the text \"full\"",
-      kScenes + "BadBindings.json: /objects/3/components/0/onPing/0/target/component: unknown type 'Gaug' (did you mean 'Gauge'?)"}},
+      kScenes + "BadBindings.json: /objects/3/components/0/onPing/0/target/component: unknown type 'Gaug' (did you mean 'Gauge'?)",
+      kScenes + "BadBindings.json: /objects/4/components/0/onPing/0/op: a binding to an object (its target names no \"component\") calls SetActive, not 'Hide'",
+      kScenes + "BadBindings.json: /objects/5/components/0/onPing/0/arg: SetActive(bool) takes one argument, true or false"}},
     {"NotThere", {kScenes + "NotThere.json: cannot read the file"}},
 };
 
