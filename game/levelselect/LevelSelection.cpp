@@ -9,6 +9,7 @@
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/GlobalVariables.hpp"
+#include "game/state/LockOverlays.hpp"
 #include "game/state/Missions.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -16,7 +17,6 @@ namespace hover::game {
 
 namespace {
 constexpr int kUnlockAllPrice = 75000;
-constexpr int kAllMissionsOpen = 8;
 constexpr float kRefusalToStore = 4;
 constexpr float kBackDelay = 1.5f;
 constexpr float kBackPunchScale = 0.5f;
@@ -54,17 +54,12 @@ void LevelSelection::update() {
     setText(TotalCoins, std::to_string(gm->totalCoins));
     setText(TotalMedals, std::to_string(gm->TotalMedalsCollected));
   }
-  // Every count from 8 up has all missions open (the share reward writes 11).
-  if (unlockedCount() >= kAllMissionsOpen) setShown(UnlockAllLevels_BTN, false);
+  if (allMissionsOpen(unlockedCount())) setShown(UnlockAllLevels_BTN, false);
 }
 
 void LevelSelection::onDestroy() { returnSelection(); }
 
-void LevelSelection::SetLockForImages() {
-  const int unlocked = unlockedCount();
-  for (std::size_t i = 0; i < LevelButton.size(); ++i)
-    setChildShown(LevelButton[i], 0, static_cast<int>(i) >= unlocked);
-}
+void LevelSelection::SetLockForImages() { showLockOverlays(LevelButton, unlockedCount()); }
 
 // --- leaving --------------------------------------------------------------------
 
@@ -103,7 +98,7 @@ void LevelSelection::showNotice(const char* text) {
 void LevelSelection::Unlock_All_Levels() {
   SoundManager::play(SoundManager::NEC);
   // With every mission open already there is nothing to buy.
-  if (unlockedCount() >= kAllMissionsOpen) return;
+  if (allMissionsOpen(unlockedCount())) return;
   GameManager* gm = manager();
   if (!gm || gm->totalCoins < kUnlockAllPrice) {
     showNotice("Not Enough Coins!");
@@ -112,7 +107,7 @@ void LevelSelection::Unlock_All_Levels() {
   }
   SettingsStore& store = engine().store();
   store.setInt(keys::UNLOCKALL_LEVELS, 0);
-  store.setInt(GlobalVariables::sTotalUnlockedLevels, kAllMissionsOpen);
+  store.setInt(GlobalVariables::sTotalUnlockedLevels, kMissionCount);
   SetLockForImages();
   gm->addCoins(-kUnlockAllPrice);
   showNotice("ALL LEVELS UNLOCKED !");

@@ -59,7 +59,7 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-  if (engine().store().getInt(keys::UnloackedLevelsCount) == 8) {
+  if (allMissionsOpen(engine().store().getInt(keys::UnloackedLevelsCount))) {
     if (UnlockAllLevels_BTN && LevelSelection::instance) hide(LevelSelection::instance->UnlockAllLevels_BTN);
     hide(UnlcokAllLEVEL_POPUP);
   }

@@ -9,6 +9,7 @@
 #include "game/state/Banner.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/LockOverlays.hpp"
+#include "game/state/Missions.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -142,13 +143,18 @@ void GameManager::UNLOCK_CHECK() {
 }
 
 void GameManager::UNLOCK_LEVELSCHECK() {
+  SettingsStore& store = engine().store();
+  // With every mission open already there is nothing to buy.
+  if (allMissionsOpen(store.getInt(keys::UnloackedLevelsCount))) {
+    if (UnlockAllLevels_BTN) UnlockAllLevels_BTN->setActive(false);
+    return;
+  }
   if (totalCoins < kUnlockAllPrice) {
     refuseForCoins();
     return;
   }
-  SettingsStore& store = engine().store();
   store.setInt(keys::UNLOCKALL_LEVELS, 0);
-  store.setInt(keys::UnloackedLevelsCount, 8);
+  store.setInt(keys::UnloackedLevelsCount, kMissionCount);
   SetLockForImages();
   addCoins(-kUnlockAllPrice);
   if (UnlockAllLevels_BTN) UnlockAllLevels_BTN->setActive(false);
@@ -163,7 +169,9 @@ void GameManager::Unlock_All_Hovercrafts() {
 }
 
 void GameManager::Unlock_All_Levels() {
-  if (totalCoins > kUnlockAllPrice - 1) engine().store().setInt(keys::UnloackedLevelsCount, 8);
+  SettingsStore& store = engine().store();
+  if (totalCoins > kUnlockAllPrice - 1 && !allMissionsOpen(store.getInt(keys::UnloackedLevelsCount)))
+    store.setInt(keys::UnloackedLevelsCount, kMissionCount);
 }
 
 }  // namespace hover::game

@@ -18,6 +18,8 @@ inline constexpr std::string_view Game = "Game";
 }  // namespace scenes
 
 inline constexpr int kMissionCount = 8;
+// Every mission is open from a count of 8 up (the share reward writes 11).
+constexpr bool allMissionsOpen(int unlockedCount) { return unlockedCount >= kMissionCount; }
 
 // "Level" followed by n.
 std::string missionScene(int mission);

@@ -302,6 +302,31 @@ TEST_F(GameManagerTest, UnlockWithoutPaymentNeedsMoreThan74999) {
   EXPECT_EQ(store().getInt("totalCoins"), 74999);  // no coins are taken
 }
 
+// Eight open missions are all of them, and so is any count above (the share
+// reward writes 11): nothing is bought, the count stays, the offers go.
+TEST_F(GameManagerTest, WithEveryMissionOpenNothingMoreIsBought) {
+  for (const int open : {8, 11}) {
+    store().deleteAll();
+    store().setInt("PlayerPref", -1);
+    store().setInt("totalCoins", 80000);
+    store().setInt("UnloackedLevelsCount", open);
+    GameManager::instance.reset();
+    GameManager& gm = wake("GameManager" + std::to_string(open));
+    GameObject& unlockButton = engine->world().create("UnlockAllLevels");
+    GameObject& levelPop = engine->world().create("LevelPop");
+    gm.UnlockAllLevels_BTN = &unlockButton;
+    gm.UnlcokAllLEVEL_POPUP = &levelPop;
+    gm.UNLOCK_LEVELSCHECK();
+    gm.Unlock_All_Levels();
+    EXPECT_EQ(store().getInt("UnloackedLevelsCount"), open);
+    EXPECT_EQ(store().getInt("totalCoins"), 80000) << open;
+    EXPECT_FALSE(store().hasKey("UNLOCKALL_LEVELS")) << open;
+    EXPECT_FALSE(unlockButton.activeSelf()) << open;
+    frames(1);
+    EXPECT_FALSE(levelPop.activeSelf()) << open;
+  }
+}
+
 struct OfferCase {
   int draw;
   bool missions;
