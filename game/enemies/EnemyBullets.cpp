@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/effects/NewPartcile.hpp"
 #include "game/enemies/AIEnemy.hpp"
 #include "game/player/HoverOperation.hpp"
 
@@ -96,8 +97,9 @@ void EnemyBulletScript2::onTriggerEnter(Collider& other) {
   }
 }
 
-// A harmless blast at one random blast point, turned as another.
-void EnemyBulletScript2::safeBlast(const GameObject& /*area*/) {
+// A harmless blast at one random blast point, turned as another, and the
+// particle weapon's fire where the shell came down.
+void EnemyBulletScript2::safeBlast(const GameObject& area) {
   const Ref<AIEnemy> enemy = AIEnemy::instance;
   if (SafeBlast && enemy && !enemy->Points.empty()) {
     Random& random = engine().random();
@@ -107,6 +109,8 @@ void EnemyBulletScript2::safeBlast(const GameObject& /*area*/) {
     if (at && turn) SafeBlast.instantiate(engine(), at->transform().position(), turn->transform().rotation());
   }
   SoundManager::play(SoundManager::BUGAL);
+  if (const Ref<NewPartcile> weapon = NewPartcile::instance; weapon && weapon->FireON)
+    weapon->FireON.instantiate(engine(), transform().position(), area.transform().rotation());
 }
 
 }  // namespace hover::game

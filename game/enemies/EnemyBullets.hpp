@@ -5,7 +5,8 @@
 // hovercraft's costs 1 health and 0.1 of the bar. `EnemyBulletScript2` is a
 // shell pushed at 5000, or a parachute soldier's bazooka lobbed in a 1-second
 // arc onto the hovercraft; it costs 1 health and leaves the bar, and one that
-// lands in a blast area sets off a harmless blast. A projectile that touches
+// lands in a blast area sets off a harmless blast and the particle weapon's
+// fire (`NewPartcile.FireON`). A projectile that touches
 // nothing is gone after 10 seconds (5 for a standing enemy's).
 
 #include "engine/core/Math.hpp"

@@ -8,6 +8,7 @@
 #include "engine/nav/PathMover.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "game/effects/NewPartcile.hpp"
 #include "game/enemies/EnemyBullets.hpp"
 #include "game/enemies/EnemySwitches.hpp"
 #include "game/enemies/FlashMuzzle.hpp"
@@ -291,14 +292,20 @@ TEST_F(Projectiles, AShellInABlastAreaSetsOffASafeBlastAtABlastPoint) {
   GameObject& point = world.create("BlastPoint");
   point.transform().setPosition(Vec3(7, 0, 7));
   enemy.Points = {point, point};
+  auto& weapon = peer<NewPartcile>("ParticleWeapon");
+  weapon.FireON.name = "CrashEffect";
   auto& shell = projectile<EnemyBulletScript2>("Shell(Clone)");
   shell.SafeBlast.name = "CrashEffect";
   frame();
+  const Vec3 landed = shell.transform().position();
   physics::sendTriggerEnter(collider(shell), thing("Area", "BlastArea"));
   EXPECT_EQ(events("sound", "BUGAL"), 1);
-  GameObject* blast = world.findByName("CrashEffect(Clone)");
-  ASSERT_NE(blast, nullptr);
-  EXPECT_EQ(blast->transform().position(), Vec3(7, 0, 7));
+  std::vector<Vec3> copies;
+  for (GameObject* go : world.roots())
+    if (go->name() == "CrashEffect(Clone)") copies.push_back(go->transform().position());
+  ASSERT_EQ(copies.size(), 2u) << "the safe blast and the fire";
+  EXPECT_EQ(copies[0], Vec3(7, 0, 7));
+  EXPECT_EQ(copies[1], landed);
   EXPECT_FLOAT_EQ(hover->HoverCraft_Health, 10);
 }
 
