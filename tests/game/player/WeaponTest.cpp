@@ -256,17 +256,20 @@ TEST_F(SwitchTest, StayingOffersTheButtonAndThePressSwitchesForTheMission) {
   EXPECT_FALSE(trigger->gameObject().getComponent<MeshRenderer>()->enabled());
   EXPECT_FALSE(SwitchHoverCraft::switchedInMission());
 
+  // The switch point goes at the end; the objects it switched stay.
+  GameObject& button = *sw->SwitchBtn;
+  GameObject& popUp = *sw->PopUpText;
   sw->SwitchBtnFun();
   EXPECT_FALSE(sw->Lights->activeSelf());
   EXPECT_FALSE(trigger->enabled());
   EXPECT_TRUE(sw->Switched);
   wait(1.2f);
-  EXPECT_FALSE(sw->SwitchBtn->activeSelf());
-  EXPECT_TRUE(sw->PopUpText->activeSelf());
+  EXPECT_FALSE(button.activeSelf());
+  EXPECT_TRUE(popUp.activeSelf());
   wait(5.9f);
-  EXPECT_TRUE(sw->PopUpText->activeSelf());
+  EXPECT_TRUE(popUp.activeSelf());
   wait(0.2f);
-  EXPECT_FALSE(sw->PopUpText->activeSelf());
+  EXPECT_FALSE(popUp.activeSelf());
   EXPECT_FALSE(SwitchHoverCraft::instance);
   EXPECT_TRUE(SwitchHoverCraft::switchedInMission());
 
