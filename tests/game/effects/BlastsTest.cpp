@@ -112,14 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Blasts, AKilledEnemyGoesTwoSecondsLaterAndTheMissileAfterItsLastHit) {
   AIEnemy& boat = enemy(1);
+  const Ref<GameObject> boatObject(&boat.gameObject());
   Collider& shot = missile();
+  const Ref<GameObject> shotObject(&shot.gameObject());
   frame();
   hit(shot, boat);
-  wait(1.9f);
-  EXPECT_FALSE(boat.gameObject().destroyRequested());
+  wait(1.3f);
+  EXPECT_FALSE(shotObject) << "1.2 s after its first collision";
+  wait(0.6f);
+  EXPECT_TRUE(boatObject);
   wait(0.2f);
-  EXPECT_FALSE(alive(shot)) << "1.2 s after its first collision";
-  EXPECT_TRUE(boat.gameObject().destroyRequested());
+  EXPECT_FALSE(boatObject) << "2 s after the killing hit";
 }
 
 TEST_F(Blasts, AnEnemyWithoutShooterOnlyBlasts) {
@@ -166,6 +169,7 @@ TEST_F(Blasts, ACrateLeavesItsItemAndTheDamageItemHurtsOnlyNearby) {
   for (float away : {100.0f, 101.0f}) {
     hover->HoverCraft_Health = 10;
     GameObject& crate = world.create("Crate");
+    const Ref<GameObject> crateObject(&crate);
     crate.setTag("Crates");
     crate.transform().setPosition(Vec3(away, 0, 0));
     auto& box = crate.addComponent<BoxCollider>();
@@ -175,7 +179,7 @@ TEST_F(Blasts, ACrateLeavesItsItemAndTheDamageItemHurtsOnlyNearby) {
     frame();
     physics::sendTriggerEnter(shot, box);
     frame();
-    EXPECT_TRUE(crate.destroyRequested());
+    EXPECT_FALSE(crateObject);
     EXPECT_EQ(shot.gameObject().getComponent<BlastOnTrigger>()->Item->name(), "Checking Damage effect(Clone)");
     EXPECT_FLOAT_EQ(hover->HoverCraft_Health, away <= 100 ? 7 : 10) << "crate " << away << " away";
   }
@@ -183,6 +187,7 @@ TEST_F(Blasts, ACrateLeavesItsItemAndTheDamageItemHurtsOnlyNearby) {
 
 TEST_F(Blasts, TheHelicopterFallsOnItsOwnShooterAndTheFollowerRemovesTheWreck) {
   GameObject& heli = world.create("Helicopter");
+  const Ref<GameObject> heliObject(&heli);
   heli.addComponent<BoxCollider>();
   auto& body = heli.addComponent<Rigidbody>();
   body.setUseGravity(false);
@@ -221,9 +226,9 @@ TEST_F(Blasts, TheHelicopterFallsOnItsOwnShooterAndTheFollowerRemovesTheWreck) {
   EXPECT_FALSE(spin.isMovable);
   EXPECT_TRUE(follower.ExplodeHeli->activeSelf());
   EXPECT_TRUE(follower.HeliDestroyed);
-  EXPECT_FALSE(heli.destroyRequested());
+  EXPECT_TRUE(heliObject);
   wait(0.6f);
-  EXPECT_TRUE(heli.destroyRequested());
+  EXPECT_FALSE(heliObject);
 }
 
 TEST_F(Blasts, TheCaveBombDropsItsRocksAndHurtsTheHovercraftFarAway) {
@@ -235,6 +240,7 @@ TEST_F(Blasts, TheCaveBombDropsItsRocksAndHurtsTheHovercraftFarAway) {
     rocks[i]->setIsKinematic(true);
   }
   GameObject& bomb = world.create("Bomb");
+  const Ref<GameObject> bombObject(&bomb);
   bomb.transform().setPosition(Vec3(0, 0, 5000));
   auto& bang = bomb.addComponent<CaveBang>();
   bang.delay = 0.5f;
@@ -248,19 +254,21 @@ TEST_F(Blasts, TheCaveBombDropsItsRocksAndHurtsTheHovercraftFarAway) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(rocks[i]->isKinematic(), i >= 5) << "rock " << i;
   EXPECT_FLOAT_EQ(hover->HoverCraft_Health, 5);
   EXPECT_NEAR(bar->fillAmount(), 0.5f, 1e-4f);
-  EXPECT_TRUE(bomb.destroyRequested());
+  EXPECT_FALSE(bombObject);
 }
 
 TEST_F(Blasts, ACaveBombWithoutItsCaveStillExplodes) {
-  auto& bang = world.create("Bomb").addComponent<CaveBang>();
-  bang.delay = 0.1f;
+  GameObject& bomb = world.create("Bomb");
+  const Ref<GameObject> bombObject(&bomb);
+  bomb.addComponent<CaveBang>().delay = 0.1f;
   wait(0.2f);
-  EXPECT_TRUE(bang.gameObject().destroyRequested());
+  EXPECT_FALSE(bombObject);
   EXPECT_EQ(events("error"), 0);
 }
 
 TEST_F(Blasts, EachGrenadeBlastGoesOffOnceOnItsOwnFlag) {
   auto& first = world.create("Area1Blast").addComponent<ExplodeHere>();
+  const Ref<GameObject> firstObject(&first.gameObject());
   auto& second = world.create("Area2Blast").addComponent<ExplodeHere_2>();
   first.Explo.name = "CrashEffect";
   frame();
@@ -272,9 +280,9 @@ TEST_F(Blasts, EachGrenadeBlastGoesOffOnceOnItsOwnFlag) {
   wait(0.5f);
   EXPECT_EQ(events("sound", "BUGAL"), 2);
   EXPECT_NE(world.findByName("CrashEffect(Clone)"), nullptr);
-  EXPECT_FALSE(first.gameObject().destroyRequested());
+  EXPECT_TRUE(firstObject);
   wait(0.8f);
-  EXPECT_TRUE(first.gameObject().destroyRequested()) << "1.2 s after the blast";
+  EXPECT_FALSE(firstObject) << "1.2 s after the blast";
 }
 
 TEST_F(Blasts, EveryParticleHitCostsTheHovercraft) {

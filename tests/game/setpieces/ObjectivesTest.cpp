@@ -183,6 +183,7 @@ TEST_F(Chase, ReachingTheEndStationFailsAtOnce) {
 
 TEST_F(Objectives, TheDepotHoldsTheHovercraftThirteenSecondsFromTheClick) {
   GameObject& depot = world.create("Depot");
+  const Ref<GameObject> depotObject(&depot);
   depot.addComponent<AudioSource>();
   auto& trigger = depot.addComponent<BoxCollider>();
   trigger.setIsTrigger(true);
@@ -216,14 +217,15 @@ TEST_F(Objectives, TheDepotHoldsTheHovercraftThirteenSecondsFromTheClick) {
   wait(4.1f);
   EXPECT_TRUE(drive.enabled()) << "the truck leaves once the gate is open";
   EXPECT_TRUE(supplies.wheel1->getComponent<MoverRotator>()->enabled());
+  const Ref<GameObject> collected = supplies.Sup_true, toCollect = supplies.Sup_false, play = supplies.Main_Cam;
   wait(8.8f);
   EXPECT_TRUE(body.isKinematic()) << "12.9 s after the click";
-  wait(0.2f);
+  wait(0.2f);  // the depot and its component are gone now
   EXPECT_FALSE(body.isKinematic());
-  EXPECT_TRUE(supplies.Sup_true->activeSelf());
-  EXPECT_FALSE(supplies.Sup_false->activeSelf());
-  EXPECT_TRUE(supplies.Main_Cam->activeSelf());
-  EXPECT_TRUE(depot.destroyRequested());
+  EXPECT_TRUE(collected->activeSelf());
+  EXPECT_FALSE(toCollect->activeSelf());
+  EXPECT_TRUE(play->activeSelf());
+  EXPECT_FALSE(depotObject);
 }
 
 TEST_F(Objectives, TheGateRisesOnlyAfterTheHornAndStopsAtTwenty) {
