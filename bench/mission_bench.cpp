@@ -2,7 +2,7 @@
 // - one update of the hovercraft's Buoyancy (Level7's: 3 × 4 sample points on
 //   a sea of eight waves made from the wind), early in a mission and five
 //   minutes in, when the waves' time terms are large;
-// - a whole mission: "Level7" driven by script for 300 s of game time, with
+// - a whole mission: "Level7" driven by script for 240 s of game time, with
 //   the counter `speed` giving game seconds per wall-clock second;
 // - "Level8" whole (480 s) with every enemy switched on and set on the
 //   hovercraft, which is kept alive and taken from the base to the beach and
@@ -90,7 +90,7 @@ void BM_BuoyancyUpdate(benchmark::State& state) {
 BENCHMARK(BM_BuoyancyUpdate)->ArgName("clock")->Arg(10)->Arg(300);
 
 void BM_MissionLevel7Driven(benchmark::State& state) {
-  constexpr double kGameSeconds = 300;  // the script's wait
+  constexpr double kGameSeconds = 240;  // the script's wait
   const std::filesystem::path source = HOVER_SOURCE_DIR;
   HostOptions options;
   options.assets = source / "assets";
