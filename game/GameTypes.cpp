@@ -8,6 +8,7 @@
 #include "game/levelselect/LevelSelectTypes.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
 #include "game/mission/MissionTypes.hpp"
+#include "game/player/BikeTypes.hpp"
 #include "game/player/CameraTypes.hpp"
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
@@ -37,6 +38,7 @@ void registerTypes(TypeRegistry& types) {
   registerGarageTypes(types);
   registerEffectTypes(types);
   registerObjectiveTypes(types);
+  registerBikeTypes(types);
 }
 
 }  // namespace hover::game

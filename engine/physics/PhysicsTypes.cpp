@@ -113,7 +113,8 @@ void registerPhysicsTypes(TypeRegistry& types) {
                     {"FreezeRotationZ", C::FreezeRotationZ},
                     {"FreezePosition", C::FreezePosition},
                     {"FreezeRotation", C::FreezeRotation},
-                    {"FreezeAll", C::FreezeAll}});
+                    {"FreezeAll", C::FreezeAll},
+                    {"FreezePlanarXY", C::FreezePlanarXY}});
   types.addEnum<RigidbodyInterpolation>("RigidbodyInterpolation", {{"None", RigidbodyInterpolation::None},
                                                                    {"Interpolate", RigidbodyInterpolation::Interpolate},
                                                                    {"Extrapolate", RigidbodyInterpolation::Extrapolate}});

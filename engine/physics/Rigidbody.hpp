@@ -39,6 +39,8 @@ enum class RigidbodyConstraints : int {
   FreezePosition = (1 << 1) | (1 << 2) | (1 << 3),
   FreezeRotation = (1 << 4) | (1 << 5) | (1 << 6),
   FreezeAll = (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6),
+  // Moves in the XY plane and turns about Z only (a vehicle seen side-on).
+  FreezePlanarXY = (1 << 3) | (1 << 4) | (1 << 5),
 };
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
