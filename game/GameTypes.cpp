@@ -13,6 +13,7 @@
 #include "game/player/DriveTypes.hpp"
 #include "game/player/PlayerTypes.hpp"
 #include "game/player/WeaponTypes.hpp"
+#include "game/promo/PromoTypes.hpp"
 #include "game/rewards/RewardTypes.hpp"
 #include "game/setpieces/ObjectiveTypes.hpp"
 #include "game/setpieces/StagingTypes.hpp"
@@ -39,6 +40,7 @@ void registerTypes(TypeRegistry& types) {
   registerEffectTypes(types);
   registerObjectiveTypes(types);
   registerBikeTypes(types);
+  game::registerPromoTypes(types);
 }
 
 }  // namespace hover::game

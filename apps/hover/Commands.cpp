@@ -13,6 +13,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/Crowding.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/Resources.hpp"
 #include "engine/store/SqliteStore.hpp"
 #include "game/GameTypes.hpp"
 
@@ -95,6 +96,7 @@ int checkAssets(const CommonOptions& common) {
   } catch (const ConfigError& e) {
     report.errors.insert(report.errors.begin(), e.what());
   }
+  for (std::string& p : xmlResourceProblems(common.assets)) report.errors.push_back(std::move(p));
   for (const auto& p : report.errors) std::cout << p << '\n';
   for (const auto& n : report.notices) std::cout << n << '\n';
   if (report.errors.empty()) {

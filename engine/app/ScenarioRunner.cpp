@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 
@@ -20,6 +22,7 @@
 #include "engine/reflect/FieldAccess.hpp"
 #include "engine/reflect/Operations.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/FileServer.hpp"
 #include "engine/services/ServiceHub.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -136,7 +139,7 @@ class Session {
         {"drag", &Session::drag},
         {"axis", &Session::axis},            {"tilt", &Session::tilt},         {"set", &Session::set},
         {"call", &Session::call},            {"teleport", &Session::teleport}, {"expect", &Session::expect},
-        {"events", &Session::eventsCmd},
+        {"events", &Session::eventsCmd}, {"serve", &Session::serve},       {"config", &Session::configCmd},
     };
     auto it = commands.find(line.words[0]);
     if (it == commands.end()) {
@@ -207,8 +210,35 @@ class Session {
     }
   }
 
+  // A file server for this script only; DIR is relative to the script.
+  void serve() {
+    needWords(2, "serve DIR | serve stop");
+    server_.reset();
+    if (word(1) == "stop") return;
+    const std::filesystem::path folder = std::filesystem::path(script_.file).parent_path() / word(1);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+      throw LineError(fmt::format("serve: '{}' is not a folder (DIR is relative to the script)", folder.string()));
+    server_ = std::make_unique<FileServer>(folder);
+    serverAddress_ = server_->address();
+  }
+
+  // The services start anew with the identifier or address; so it comes before
+  // `boot`, and before `net`, `ads` and `services`, which it sets back.
+  void configCmd() {
+    needWords(3, "config NAME VALUE");
+    if (booted_) throw LineError("config comes before the first boot");
+    const bool marked = word(2).find("{server}") != std::string::npos;
+    if (marked && serverAddress_.empty()) throw LineError("'{server}' names no server: put a 'serve DIR' line first");
+    ServiceHub& hub = engine().system<ServiceHub>();
+    ServicesConfig config = hub.config();
+    config.ids[word(1)] = withServer(word(2), serverAddress_);
+    hub.configure(std::move(config));
+  }
+
   void boot() {
     if (count() > 2) throw LineError("usage: boot [SCENE]");
+    booted_ = true;
     if (!host_.boot(count() == 2 ? word(1) : std::string())) {
       std::string why = "the scene could not be loaded";
       for (auto it = engine().events().all().rbegin(); it != engine().events().all().rend(); ++it)
@@ -220,7 +250,14 @@ class Session {
     }
   }
 
-  void step(std::int64_t n) { host_.frames(n); }
+  // Each frame first waits for the web requests in flight, so a reply from the
+  // script's own server arrives on the next frame, as it would on a quick network.
+  void step(std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) {
+      services(engine()).web().waitUntilIdle();
+      host_.frames(1);
+    }
+  }
 
   void wait() {
     needWords(2, "wait SECONDS");
@@ -631,6 +668,9 @@ class Session {
   Ref<Button> pressed_;  // held down by `press` until `release`
   std::set<Key> heldKeys_;  // held down by `key NAME down` until `key NAME up`
   Vec2 pressedAt_{0};
+  bool booted_ = false;
+  std::string serverAddress_;  // the last `serve`'s, kept after `serve stop` for a refused address
+  std::unique_ptr<FileServer> server_;  // last: stops before the host goes
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Events.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/services/Xml.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +54,26 @@ std::optional<fs::path> Resources::find(std::string_view name) const {
 void Resources::fail(std::string_view message) {
   log::warn("resources: {}", message);
   events_.emit("error", "resources", message);
+}
+
+std::vector<std::string> xmlResourceProblems(const std::filesystem::path& assets) {
+  std::vector<std::string> problems;
+  std::error_code ec;
+  const std::filesystem::path folder = assets / "resources";
+  if (!std::filesystem::is_directory(folder, ec)) return problems;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".xml") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const XmlDocument document = XmlDocument::parse(text.str());
+    if (!in) problems.push_back(file.string() + ": cannot be read");
+    else if (document.empty()) problems.push_back(file.string() + ": not well-formed XML: " + document.error());
+  }
+  return problems;
 }
 
 }  // namespace hover

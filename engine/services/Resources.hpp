@@ -7,10 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hover {
 
 class Events;
+
+// One line per .xml file under ASSETS/resources that does not parse (file,
+// offset and why) or holds no element; empty when every one is well formed.
+std::vector<std::string> xmlResourceProblems(const std::filesystem::path& assets);
 
 class Resources {
  public:

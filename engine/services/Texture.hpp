@@ -1,6 +1,7 @@
 #pragma once
 // Images as the game handles them: fetched bytes it shows in a widget. Nothing
-// is decoded; a PNG's size is read from its header so sprites can be cut from it.
+// is decoded; a PNG's or JPEG's size is read from its header so sprites can be
+// cut from it.
 
 #include "engine/core/Math.hpp"
 
@@ -11,11 +12,11 @@
 namespace hover {
 
 struct Texture {
-  int width = 0;   // pixels; 0 when the bytes are not a PNG
+  int width = 0;   // pixels; 0 when the bytes are not a PNG or JPEG
   int height = 0;
   std::vector<std::uint8_t> bytes;
 
-  // Keeps the bytes; width and height from the PNG header, else 0.
+  // Keeps the bytes; width and height from the PNG or JPEG header, else 0.
   static Texture fromBytes(std::vector<std::uint8_t> bytes);
 };
 

@@ -78,4 +78,17 @@ std::string problem(std::string_view address, std::initializer_list<std::string_
   return authorityProblem(rest.substr(0, rest.find_first_of("/?#")));
 }
 
+bool isLoopback(std::string_view address) {
+  const std::string s = scheme(address);
+  if ((s != "http" && s != "https") || !problem(address, {"http", "https"}).empty()) return false;
+  std::string_view authority = address.substr(s.size() + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (authority.starts_with("[")) return authority.substr(0, authority.find(']') + 1) == "[::1]";
+  std::string host;
+  for (char c : authority.substr(0, authority.find(':'))) host += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool numeric = std::all_of(host.begin(), host.end(), [](char c) { return isDigit(c) || c == '.'; });
+  return host == "localhost" || (numeric && host.starts_with("127."));
+}
+
 }  // namespace hover::url

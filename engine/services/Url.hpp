@@ -17,4 +17,8 @@ std::string scheme(std::string_view address);
 // "//" followed by a host (for http and https, a well-formed host and port).
 std::string problem(std::string_view address, std::initializer_list<std::string_view> allowed);
 
+// True for an http or https address whose host is this machine's loopback
+// interface ("localhost", "127.x.x.x", "[::1]").
+bool isLoopback(std::string_view address);
+
 }  // namespace hover::url

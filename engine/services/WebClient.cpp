@@ -51,6 +51,7 @@ std::shared_ptr<WebRequest> WebClient::start(std::string_view url, WebRequest::K
     {
       std::lock_guard lock(mutex_);
       jobs_.push_back(request);
+      ++busy_;
     }
     wake_.notify_one();
   }
@@ -58,8 +59,11 @@ std::shared_ptr<WebRequest> WebClient::start(std::string_view url, WebRequest::K
 }
 
 // From either thread: the fields are written by the posted task, on the main loop.
-void WebClient::deliver(std::shared_ptr<WebRequest> request, HttpResult result) {
-  queue_.post([request = std::move(request), result = std::move(result)]() mutable {
+void WebClient::deliver(std::shared_ptr<WebRequest> request, HttpResult result, bool sent) {
+  // The events, not the client: a posted task may run after the client is gone.
+  Events* events = sent ? &events_ : nullptr;
+  queue_.post([request = std::move(request), result = std::move(result), events]() mutable {
+    if (events) events->emit("fetch", request->url_, result.error.empty() ? "ok" : result.error);
     request->status_ = result.status;
     request->error_ = std::move(result.error);
     if (request->kind_ == WebRequest::Kind::Text) request->text_ = std::move(result.body);
@@ -83,8 +87,20 @@ void WebClient::work() {
     HttpResult result = httpGet(job->url(), limits, stopping_);
     if (stopping_) return;
     if (!result.error.empty()) log::info("web: {}: {}", job->url(), result.error);
-    deliver(std::move(job), std::move(result));
+    deliver(std::move(job), std::move(result), true);
+    {
+      std::lock_guard lock(mutex_);
+      --busy_;
+    }
+    idle_.notify_all();
   }
+}
+
+void WebClient::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  if (busy_ == 0) return;
+  const auto limit = toMilliseconds(config_.totalTimeout) * static_cast<long>(busy_) + std::chrono::seconds(1);
+  idle_.wait_for(lock, limit, [this] { return busy_ == 0; });
 }
 
 }  // namespace hover

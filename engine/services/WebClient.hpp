@@ -4,6 +4,8 @@
 // loop through the MainQueue, so a WebRequest turns done() during a drain and
 // never changes while game code reads it. Offline (Network not reachable) a
 // request fails at once without touching the network, still through the queue.
+// Each request sent is recorded as a `fetch` event (arg the address, detail
+// "ok" or why it failed) when its result is handed over.
 
 #include "engine/services/WebRequest.hpp"
 
@@ -45,9 +47,14 @@ class WebClient {
 
   const WebClientConfig& config() const { return config_; }
 
+  // Waits until every request sent so far has its result in the main queue,
+  // at most the total time-out past the slowest. Scripts call it before each
+  // frame, so a reply from this machine lands on the next frame.
+  void waitUntilIdle();
+
  private:
   std::shared_ptr<WebRequest> start(std::string_view url, WebRequest::Kind kind);
-  void deliver(std::shared_ptr<WebRequest> request, HttpResult result);
+  void deliver(std::shared_ptr<WebRequest> request, HttpResult result, bool sent = false);
   void work();
 
   Events& events_;
@@ -57,7 +64,9 @@ class WebClient {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<std::shared_ptr<WebRequest>> jobs_;
+  std::size_t busy_ = 0;  // queued or running, until its result is posted
   std::atomic<bool> stopping_{false};
   std::thread worker_;  // last: starts once the rest is set up
 };

@@ -8,7 +8,6 @@
 #include "game/frontend/MenuTweenController.hpp"
 #include "game/frontend/MusicToggle.hpp"
 #include "game/frontend/SplashScript.hpp"
-#include "game/promo/ReadXML.hpp"
 
 namespace hover::game {
 
@@ -105,7 +104,6 @@ void registerFrontendTypes(TypeRegistry& types) {
   types.add<LoadingRotate>("LoadingRotate");
   types.add<loadingWheel>("loadingWheel");
   types.add<LoadingScript>("LoadingScript");
-  ReadXML::registerGlobals(types);
 }
 
 }  // namespace hover::game

@@ -8,6 +8,7 @@
 #include "game/state/Missions.hpp"
 #include "game/state/OwnershipList.hpp"
 #include "game/levelselect/LevelSelection.hpp"
+#include "game/promo/ReadXML.hpp"
 #include "game/state/ScreenLinks.hpp"
 #include "game/state/StoreKeys.hpp"
 
@@ -46,6 +47,8 @@ void GameManager::awake() {
     if (self) self->MainMenu();
   });
   GetFromStore();
+  // The splash fetched it before any game manager was there.
+  if (!downloadNow_texture) downloadNow_texture = ReadXML::downloadNowTexture;
   services(engine()).app().setNeverSleep();
 }
 

@@ -39,5 +39,39 @@ TEST(Texture, OtherBytesKeepTheirContentWithNoSize) {
   }
 }
 
+// SOI, an APP0 segment, a table segment (C4, not a frame), then the frame header.
+std::vector<std::uint8_t> jpegHead(std::uint8_t frameMarker, std::uint16_t width, std::uint16_t height) {
+  std::vector<std::uint8_t> b{0xff, 0xd8, 0xff, 0xe0, 0, 4, 'J', 'F', 0xff, 0xff, 0xc4, 0, 3, 0};
+  b.insert(b.end(), {0xff, frameMarker, 0, 11, 8, static_cast<std::uint8_t>(height >> 8),
+                     static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                     static_cast<std::uint8_t>(width), 3});
+  return b;
+}
+
+TEST(Texture, SizeComesFromTheJpegFrameHeader) {
+  struct Case {
+    std::uint8_t marker;
+    std::uint16_t width, height;
+  };
+  for (const Case c : {Case{0xc0, 640, 480}, Case{0xc2, 1, 65535}, Case{0xcf, 300, 200}}) {
+    SCOPED_TRACE(c.marker);
+    const Texture t = Texture::fromBytes(jpegHead(c.marker, c.width, c.height));
+    EXPECT_EQ(t.width, c.width);
+    EXPECT_EQ(t.height, c.height);
+  }
+}
+
+TEST(Texture, JpegWithoutAFrameHeaderHasNoSize) {
+  auto cut = jpegHead(0xc0, 640, 480);
+  cut.resize(cut.size() - 3);
+  auto scanFirst = jpegHead(0xc0, 640, 480);
+  scanFirst[3] = 0xda;
+  const std::vector<std::vector<std::uint8_t>> cases{cut, scanFirst, jpegHead(0xc0, 0, 480), {0xff, 0xd8, 0xff, 0xd9}};
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    EXPECT_EQ(Texture::fromBytes(bytes).width, 0);
+  }
+}
+
 }  // namespace
 }  // namespace hover
