@@ -163,6 +163,28 @@ TEST_F(WebClientTest, RefusesAddressesThatAreNotHttp) {
   }
 }
 
+// What a script's frame relies on: once idle, the results are in the queue.
+TEST_F(WebClientTest, IdleMeansEveryResultIsPostedAndEachSentOneIsAFetchEvent) {
+  LocalHttpServer okServer(httpResponse(200, "feed"));
+  LocalHttpServer missing(httpResponse(404, "no"));
+  network.setOnline(true);
+  WebClient client(events, queue, network);
+  auto found = client.getText(okServer.url("/feed.xml"));
+  auto notFound = client.getText(missing.url("/feed.xml"));
+  auto refused = client.getText("ftp://127.0.0.1/x");
+  client.waitUntilIdle();
+  queue.drain();
+  EXPECT_TRUE(found->done());
+  EXPECT_TRUE(notFound->done());
+  EXPECT_TRUE(refused->done());
+  std::vector<std::pair<std::string, std::string>> fetches;
+  for (const auto& e : events.all())
+    if (e.kind == "fetch") fetches.emplace_back(e.arg, e.detail);
+  const std::vector<std::pair<std::string, std::string>> expected{{okServer.url("/feed.xml"), "ok"},
+                                                                  {missing.url("/feed.xml"), "HTTP status 404"}};
+  EXPECT_EQ(fetches, expected);
+}
+
 TEST_F(WebClientTest, ShutdownStopsARunningRequestAndDropsQueuedOnes) {
   LocalHttpServer server("", LocalHttpServer::Mode::Silent);
   std::shared_ptr<WebRequest> running, queued;
