@@ -6,6 +6,8 @@
 #include "engine/reflect/Describe.hpp"
 #include "game/player/Motorcycle.hpp"
 #include "game/setpieces/BikeContacts.hpp"
+#include "game/setpieces/CoursePieces.hpp"
+#include "game/setpieces/TrackAnimations.hpp"
 
 namespace hover::game {
 
@@ -61,12 +63,66 @@ void SendCollisionToParent::describe(Type<SendCollisionToParent>& t) {
   t.op("updateCameraPosition", &SendCollisionToParent::updateCameraPosition);
 }
 
+// --- course pieces -----------------------------------------------------------------------
+
+void Animation::describe(Type<Animation>& t) { t.field("rotatingcurve", &Animation::rotatingcurve); }
+void Animation2::describe(Type<Animation2>& t) {
+  t.field("curveleft2", &Animation2::curveleft2);
+  t.field("curverot", &Animation2::curverot);
+}
+void Animation2_3::describe(Type<Animation2_3>& t) { t.field("curveanim", &Animation2_3::curveanim); }
+void Animation3::describe(Type<Animation3>& /*t*/) {}
+void Animation4::describe(Type<Animation4>& t) { t.field("cubemove", &Animation4::cubemove); }
+void Animation5::describe(Type<Animation5>& t) {
+  t.field("platform2", &Animation5::platform2);
+  t.field("platform3", &Animation5::platform3);
+  t.field("platform4", &Animation5::platform4);
+  t.field("platform5", &Animation5::platform5);
+}
+void Animation6::describe(Type<Animation6>& t) {
+  t.field("rotateplanks", &Animation6::rotateplanks);
+  t.field("platform1_1", &Animation6::platform1_1);
+  t.field("platform1_2", &Animation6::platform1_2);
+  t.field("rotateplanks2", &Animation6::rotateplanks2);
+  t.field("platform2_1", &Animation6::platform2_1);
+  t.field("platform2_2", &Animation6::platform2_2);
+  t.op("RotatePlanks", &Animation6::RotatePlanks);
+  t.op("RotatePlanks2Rotate", &Animation6::RotatePlanks2Rotate);
+  t.op("RotatePlanks2Move", &Animation6::RotatePlanks2Move);
+}
+void Animation8::describe(Type<Animation8>& /*t*/) {}
+void Animation8_1::describe(Type<Animation8_1>& /*t*/) {}
+void Animation8_2::describe(Type<Animation8_2>& /*t*/) {}
+void Animation8_3::describe(Type<Animation8_3>& /*t*/) {}
+
+void Fallbridge::describe(Type<Fallbridge>& t) { t.field("Fallingobject", &Fallbridge::Fallingobject); }
+void enabellift::describe(Type<enabellift>& t) { t.field("Liftbase", &enabellift::Liftbase); }
+void flashobstacle::describe(Type<flashobstacle>& t) {
+  t.field("child", &flashobstacle::child);
+  t.op("Active", &flashobstacle::Active);
+  t.op("Deactive", &flashobstacle::Deactive);
+}
+
 void registerBikeTypes(TypeRegistry& types) {
   types.add<Motorcycle_Controller>("Motorcycle_Controller");
   types.add<LandRunner>("LandRunner");
   types.add<CameraController>("CameraController");
   types.add<BodyTrigger>("BodyTrigger");
   types.add<SendCollisionToParent>("SendCollisionToParent");
+  types.add<Animation>("Animation");
+  types.add<Animation2>("Animation2");
+  types.add<Animation2_3>("Animation2_3");
+  types.add<Animation3>("Animation3");
+  types.add<Animation4>("Animation4");
+  types.add<Animation5>("Animation5");
+  types.add<Animation6>("Animation6");
+  types.add<Animation8>("Animation8");
+  types.add<Animation8_1>("Animation8_1");
+  types.add<Animation8_2>("Animation8_2");
+  types.add<Animation8_3>("Animation8_3");
+  types.add<Fallbridge>("Fallbridge");
+  types.add<enabellift>("enabellift");
+  types.add<flashobstacle>("flashobstacle");
 }
 
 }  // namespace hover::game
