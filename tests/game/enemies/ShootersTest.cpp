@@ -309,20 +309,39 @@ TEST_F(Projectiles, AShellInABlastAreaSetsOffASafeBlastAtABlastPoint) {
   EXPECT_FLOAT_EQ(hover->HoverCraft_Health, 10);
 }
 
-TEST_F(Projectiles, ALobbedShellFliesOneSecondOntoTheHovercraft) {
-  auto& shell = projectile<EnemyBulletScript2>("Bazooka(Clone)");
-  shell.isParachute = true;
-  shell.gameObject().getComponent<Rigidbody>()->setIsKinematic(true);
-  shell.transform().setPosition(Vec3(0, 0, 50));
-  frame();
-  frame();
-  wait(0.5f);
-  EXPECT_NEAR(shell.transform().position().z, 75, 1.5f);
-  EXPECT_GT(shell.transform().position().y, 0.45f);
+// The lobbed shell's arc: halfway up at 0.5 s, down on its target after 1 s.
+class LobbedShell : public Projectiles {
+ protected:
+  EnemyBulletScript2& launch() {
+    auto& shell = projectile<EnemyBulletScript2>("Bazooka(Clone)");
+    shell.isParachute = true;
+    shell.gameObject().getComponent<Rigidbody>()->setIsKinematic(true);
+    shell.transform().setPosition(Vec3(0, 0, 50));
+    frame();
+    frame();
+    wait(0.5f);
+    EXPECT_NEAR(shell.transform().position().z, 75, 1.5f);
+    EXPECT_GT(shell.transform().position().y, 0.45f);
+    return shell;
+  }
+};
+
+TEST_F(LobbedShell, ComesDownOnTheHovercraftAfterOneSecond) {
+  launch();
+  wait(0.6f);
+  EXPECT_EQ(live("Bazooka(Clone)"), 0) << "it hit the hovercraft where it was aimed";
+  EXPECT_FLOAT_EQ(hover->HoverCraft_Health, 9);
+}
+
+TEST_F(LobbedShell, LandedWhereNothingIsItGoesAfterTenSeconds) {
+  auto& shell = launch();
+  craft->transform().setPosition(Vec3(300, 0, 100));  // gone from where it was aimed
   wait(0.6f);
   EXPECT_NEAR(distance(shell.transform().position(), Vec3(0, 0, 100)), 0, 1.5f);
   wait(8.8f);
-  EXPECT_EQ(live("Bazooka(Clone)"), 0) << "landed where nothing is, it goes after 10 s";
+  EXPECT_EQ(live("Bazooka(Clone)"), 1) << "not before 10 s";
+  wait(0.2f);
+  EXPECT_EQ(live("Bazooka(Clone)"), 0);
 }
 
 TEST_F(Shooters, TheMuzzleFlashBlinksAndSpins) {
