@@ -10,9 +10,9 @@ namespace {
 float radians(float degrees) { return degrees * kPi / 180.0f; }
 
 // Locked: no travel and no spring; limited: within [low, high]; free: low above high.
-JointSpec::Axis axisOf(JointMotion motion, float low, float high, float stiffness, float damping) {
+JointSetup::Axis axisOf(JointMotion motion, float low, float high, float stiffness, float damping) {
   if (motion == JointMotion::Locked) return {};
-  JointSpec::Axis a{.low = low, .high = high, .stiffness = stiffness, .damping = damping};
+  JointSetup::Axis a{.low = low, .high = high, .stiffness = stiffness, .damping = damping};
   if (motion == JointMotion::Free) a.low = 1, a.high = -1;
   return a;
 }
@@ -34,16 +34,16 @@ void Joint::onDisable() {
 
 bool Joint::built() const { return state_->constraint != nullptr; }
 
-JointSpec BallJoint::spec() const { return {.kind = JointSpec::Kind::Ball}; }
+JointSetup BallJoint::setup() const { return {.kind = JointSetup::Kind::Ball}; }
 
-JointSpec HingeJoint::spec() const {
-  JointSpec s{.kind = JointSpec::Kind::Hinge, .useLimits = useLimits};
+JointSetup HingeJoint::setup() const {
+  JointSetup s{.kind = JointSetup::Kind::Hinge, .useLimits = useLimits};
   s.axes[3] = {.low = radians(minAngle), .high = radians(maxAngle)};
   return s;
 }
 
-JointSpec ConfigurableJoint::spec() const {
-  JointSpec s{.kind = JointSpec::Kind::Configurable};
+JointSetup ConfigurableJoint::setup() const {
+  JointSetup s{.kind = JointSetup::Kind::Configurable};
   const float reach = std::max(linearLimit, 0.0f);
   s.axes[0] = axisOf(xMotion, -reach, reach, linearSpring, linearDamper);
   s.axes[1] = axisOf(yMotion, -reach, reach, linearSpring, linearDamper);

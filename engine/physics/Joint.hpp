@@ -25,7 +25,7 @@ namespace hover {
 
 // What a joint holds, for the simulation to build. Axes 0-2 slide along the
 // frame's x, y, z; 3-5 turn about them.
-struct JointSpec {
+struct JointSetup {
   enum class Kind : std::uint8_t { Ball, Hinge, Configurable };
   struct Axis {
     float low = 0, high = 0;  // metres or radians; low == high locks, low > high frees
@@ -63,7 +63,7 @@ class Joint : public Component {
 
   // Taking part in the simulation now (both bodies in it).
   bool built() const;
-  virtual JointSpec spec() const = 0;
+  virtual JointSetup setup() const = 0;
 
   static void describe(Type<Joint>& t);
 
@@ -77,7 +77,7 @@ class Joint : public Component {
 // A point both bodies share; they turn freely about it.
 class BallJoint final : public Joint {
  public:
-  JointSpec spec() const override;
+  JointSetup setup() const override;
   static void describe(Type<BallJoint>& t);
 };
 
@@ -89,7 +89,7 @@ class HingeJoint final : public Joint {
   float minAngle = 0;
   float maxAngle = 0;
 
-  JointSpec spec() const override;
+  JointSetup setup() const override;
   static void describe(Type<HingeJoint>& t);
 };
 
@@ -109,7 +109,7 @@ class ConfigurableJoint final : public Joint {
   float linearSpring = 0, linearDamper = 0;
   float angularSpring = 0, angularDamper = 0;
 
-  JointSpec spec() const override;
+  JointSetup setup() const override;
   static void describe(Type<ConfigurableJoint>& t);
 };
 

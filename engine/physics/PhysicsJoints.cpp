@@ -34,22 +34,22 @@ btTransform fromCentre(const btTransform& frame, Vec3 com) {
   return btTransform(btQuaternion::getIdentity(), -bt::toBt(com)) * frame;
 }
 
-std::unique_ptr<btTypedConstraint> makeConstraint(const JointSpec& spec, btRigidBody& a, btRigidBody& b,
+std::unique_ptr<btTypedConstraint> makeConstraint(const JointSetup& setup, btRigidBody& a, btRigidBody& b,
                                                   const btTransform& inA, const btTransform& inB) {
-  switch (spec.kind) {
-    case JointSpec::Kind::Ball:
+  switch (setup.kind) {
+    case JointSetup::Kind::Ball:
       return std::make_unique<btPoint2PointConstraint>(a, b, inA.getOrigin(), inB.getOrigin());
-    case JointSpec::Kind::Hinge: {
+    case JointSetup::Kind::Hinge: {
       // Bullet's hinge turns about its frame's z: the frame turned so z lies along x.
       const btTransform zAlongX(btQuaternion(btVector3(0, 1, 0), SIMD_HALF_PI));
       auto hinge = std::make_unique<btHingeConstraint>(a, b, inA * zAlongX, inB * zAlongX, false);
-      if (spec.useLimits) hinge->setLimit(spec.axes[3].low, spec.axes[3].high);
+      if (setup.useLimits) hinge->setLimit(setup.axes[3].low, setup.axes[3].high);
       return hinge;
     }
-    case JointSpec::Kind::Configurable: {
+    case JointSetup::Kind::Configurable: {
       auto six = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, inA, inB, RO_XYZ);
       for (int i = 0; i < 6; ++i) {
-        const JointSpec::Axis& axis = spec.axes[static_cast<std::size_t>(i)];
+        const JointSetup::Axis& axis = setup.axes[static_cast<std::size_t>(i)];
         six->setLimit(i, axis.low, axis.high);
         if (axis.stiffness <= 0 && axis.damping <= 0) continue;
         six->enableSpring(i, true);
@@ -131,7 +131,7 @@ void PhysicsWorld::Impl::buildJoint(Joint& j) {
   btRigidBody& b = s.other ? detail::stateOf(*s.other).body : btTypedConstraint::getFixedBody();
   const btTransform inA = fromCentre(s.frameOwn, detail::stateOf(*s.own).com);
   const btTransform inB = s.other ? fromCentre(s.frameOther, detail::stateOf(*s.other).com) : s.frameOther;
-  s.constraint = makeConstraint(j.spec(), a, b, inA, inB);
+  s.constraint = makeConstraint(j.setup(), a, b, inA, inB);
   world.addConstraint(s.constraint.get(), s.other && !j.enableCollision);
   a.activate(true);
   if (s.other) b.activate(true);
