@@ -4,6 +4,7 @@
 #include "game/effects/EffectTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
+#include "game/frontend/TitleMenuTypes.hpp"
 #include "game/garage/GarageTypes.hpp"
 #include "game/levelselect/LevelSelectTypes.hpp"
 #include "game/mission/ExplosiveTypes.hpp"
@@ -35,6 +36,7 @@ void registerTypes(TypeRegistry& types) {
   registerLevelSelectTypes(types);
   registerStagingTypes(types);
   registerFrontendTypes(types);
+  registerTitleMenuTypes(types);
   registerRewardTypes(types);
   registerGarageTypes(types);
   registerEffectTypes(types);

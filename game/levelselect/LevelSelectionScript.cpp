@@ -2,8 +2,8 @@
 
 #include "engine/host/Engine.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/ui/Image.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/frontend/OverlayFade.hpp"
 #include "game/mission/SceneObjects.hpp"
 #include "game/state/GameEnums.hpp"
 #include "game/state/GameManagerCurrent.hpp"
@@ -53,16 +53,7 @@ void LevelSelectionScript::start() {
     if (coin_text) coin_text->text = std::to_string(engine().store().getInt(legacy->TotalCoins));
 }
 
-void LevelSelectionScript::fadeIn() {
-  GameObject* fade = ui(kFade);
-  if (!fade) return;
-  const Ref<GameObject> target(fade);
-  tween::valueTo(*this, 1, 0, {.time = kFadeTime, .ease = Ease::OutQuad, .onUpdate = [target](float alpha) {
-                                 if (!target) return;
-                                 if (const auto image = target->getComponent<Image>()) image->color = Vec4(0, 0, 0, alpha);
-                                 if (alpha <= 0) target->setActive(false);
-                               }});
-}
+void LevelSelectionScript::fadeIn() { fadeOutBlackOverlay(*this, ui(kFade), kFadeTime); }
 
 void LevelSelectionScript::ProcessLevel(int level) {
   GameEnums::currentLevel = level;
