@@ -1,5 +1,7 @@
 #include "apps/hover/Commands.hpp"
 
+#include "apps/hover/Campaign.hpp"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -143,13 +145,32 @@ int storeTool(const CommonOptions& common, const StoreArgs& a) {
   return 0;
 }
 
-int playGame(const CommonOptions& common, const PlayArgs& args) {
+namespace {
+
+int freeRun(const CommonOptions& common, const PlayArgs& args) {
   HostOptions options = hostOptions(common);
   if (options.events.empty()) options.events = "-";
   Host host(options);
   if (!host.boot(args.scene)) return 1;
   host.run(args.seconds);
   return 0;
+}
+
+// The demo never touches the player's progress unless a store is named.
+int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
+  HostOptions options = hostOptions(common);
+  if (options.store.empty()) options.store = ":memory:";
+  types().resetGlobals();
+  Host host(options);
+  const CampaignResult result = playCampaign(host, CampaignOptions{.plans = args.plans, .mission = args.mission}, std::cout);
+  printSummary(result, std::cout);
+  return result.won() ? 0 : 1;
+}
+
+}  // namespace
+
+int playGame(const CommonOptions& common, const PlayArgs& args) {
+  return args.freeRun ? freeRun(common, args) : campaignDemo(common, args);
 }
 
 }  // namespace hover::cli

@@ -22,8 +22,14 @@ struct StoreArgs {
 };
 
 struct PlayArgs {
+  // `--scene` or `--seconds` given: boot the scene and let it run, printing events.
+  bool freeRun = false;
+  bool headless = false;  // no window yet: every run is headless
   double seconds = 10;
   std::string scene;
+  // Otherwise the campaign demo: one mission (1..8) or all, plans from a folder.
+  int mission = 0;
+  std::string plans;
 };
 
 int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts);

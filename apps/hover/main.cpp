@@ -62,13 +62,21 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"show", "get", "set", "reset"}));
   store->add_option("args", storeArgs.args, "key, type and value");
 
-  auto* play = app.add_subcommand("play", "play the game headless from its first scene");
+  auto* play = app.add_subcommand("play", "play the campaign headless, or with --scene/--seconds run a scene");
   PlayArgs playArgs;
-  play->add_option("--seconds", playArgs.seconds, "how long to run")
+  auto* seconds = play->add_option("--seconds", playArgs.seconds, "run the scene this long (a free run)")
       ->capture_default_str()
       ->check(numberRule(fmt::format("a time of more than 0 and at most {} seconds (a day)", hover::Host::kMaxSeconds),
                          [](const std::string& s) { return realWithin(s, 0, hover::Host::kMaxSeconds, false); }));
-  play->add_option("--scene", playArgs.scene, "scene to start in (default: the build list's first)");
+  auto* scene = play->add_option("--scene", playArgs.scene, "boot this scene and let it run, printing events");
+  auto* mission = play->add_option("--mission", playArgs.mission, "play this one mission of the campaign (1 to 8)")
+                      ->check(numberRule("a mission from 1 to 8", [](const std::string& s) {
+                        const auto n = hover::numbers::whole(s);
+                        return n && *n >= 1 && *n <= 8;
+                      }));
+  play->add_option("--plans", playArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
+  play->add_flag("--headless", playArgs.headless, "play the campaign without a window (the only way there is yet)");
+  mission->excludes(scene)->excludes(seconds);
 
   try {
     app.parse(argc, argv);
@@ -85,7 +93,10 @@ int main(int argc, char** argv) {
   }
   try {
     if (run->parsed()) return runScripts(common, scripts);
-    if (play->parsed()) return playGame(common, playArgs);
+    if (play->parsed()) {
+      playArgs.freeRun = seconds->count() > 0 || scene->count() > 0;
+      return playGame(common, playArgs);
+    }
     if (store->parsed()) return storeTool(common, storeArgs);
     return checkAssets(common);
   } catch (const std::exception& e) {

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <utility>
 
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptTouches.hpp"
@@ -45,14 +47,21 @@ struct Outcome {
 class Session {
  public:
   Session(const HostOptions& options, const Script& script, RunTotals& totals, std::ostream& out)
-      : script_(script), totals_(totals), out_(out), host_(options) {
+      : script_(script), totals_(totals), out_(out), ownHost_(std::in_place, options), host_(*ownHost_) {
     options.types->resetGlobals();
+  }
+  // On a host of the caller's, which may carry on from earlier scripts.
+  Session(Host& host, const Script& script, RunTotals& totals, std::ostream& out, const HostRun& how)
+      : script_(script), totals_(totals), out_(out), host_(host), how_(&how) {
+    eventsFrom_ = engine().events().all().size();
   }
 
   void run() {
     for (const ScriptLine& line : script_.lines) {
       line_ = &line;
+      if (how_ && how_->carryOn && skipped(line)) continue;
       try {
+        if (how_ && how_->beforeLine) how_->beforeLine(line);
         execute(line);
       } catch (const LineError& e) {
         fail(e.what());
@@ -66,6 +75,26 @@ class Session {
 
  private:
   Engine& engine() { return host_.engine(); }
+
+  // Carrying on, the lines before the first `boot` are the earlier scripts'
+  // business, and a `boot HOME` while HOME is on only marks where gains count from.
+  bool skipped(const ScriptLine& line) {
+    if (booted_) return false;
+    if (line.words[0] != "boot") return true;
+    if (line.words.size() == 2 && line.words[1] == how_->home &&
+        engine().system<SceneManager>().activeSceneName() == how_->home) {
+      booted_ = true;
+      bootStore_ = storeSnapshot();
+      return true;
+    }
+    return false;
+  }
+
+  std::map<std::string, StoreValue> storeSnapshot() {
+    std::map<std::string, StoreValue> values;
+    for (auto& e : engine().store().entries()) values.emplace(std::move(e.key), std::move(e.value));
+    return values;
+  }
 
   void fail(const std::string& message) {
     ++totals_.failed;
@@ -239,6 +268,7 @@ class Session {
   void boot() {
     if (count() > 2) throw LineError("usage: boot [SCENE]");
     booted_ = true;
+    bootStore_ = storeSnapshot();
     if (!host_.boot(count() == 2 ? word(1) : std::string())) {
       std::string why = "the scene could not be loaded";
       for (auto it = engine().events().all().rbegin(); it != engine().events().all().rend(); ++it)
@@ -256,6 +286,8 @@ class Session {
     for (std::int64_t i = 0; i < n; ++i) {
       services(engine()).web().waitUntilIdle();
       host_.frames(1);
+      if (!how_ || !how_->afterFrame) continue;
+      if (std::string broken = how_->afterFrame(); !broken.empty()) throw LineError(broken);
     }
   }
 
@@ -595,6 +627,7 @@ class Session {
       return {compare(got, "=", want), "time scale " + arg(1), got.toText()};
     }
     if (what == "store") return storeCondition(from, n);
+    if (what == "gain") return gainCondition(from, n);
     if (what == "event") return eventCondition(from + 1, to, false);
     if (what == "no") {
       if (n < 3 || arg(1) != "event") throw LineError("usage: expect no event KIND [ARG]");
@@ -624,6 +657,36 @@ class Session {
         ok = compare(Value(std::get<float>(*stored)), "=", want);
     }
     return {ok, "store " + key + " = " + arg(3), got};
+  }
+
+  // A stored number's change since the last `boot`; absent reads 0.
+  Outcome gainCondition(std::size_t from, std::size_t n) {
+    auto arg = [&](std::size_t k) -> const std::string& { return word(from + k); };
+    if (n != 4 || !isCompareOp(arg(2)) || arg(2) == "contains") throw LineError("usage: expect gain KEY OP N");
+    if (!booted_) throw LineError("expect gain counts from the last boot: put a 'boot' line first");
+    const Value want = comparedWith(from + 3, arg(2));
+    if (!want.is<int>() && !want.is<float>()) throw LineError(fmt::format("'{}' is not a number; a gain is one", arg(3)));
+    const std::string& key = arg(1);
+    std::optional<StoreValue> now;
+    for (auto& e : engine().store().entries())
+      if (e.key == key) now = std::move(e.value);
+    const auto then = bootStore_.find(key);
+    const std::optional<StoreValue> before = then == bootStore_.end() ? std::nullopt : std::optional(then->second);
+    const std::string wanted = fmt::format("gain {} {} {}", key, arg(2), arg(3));
+    for (const std::optional<StoreValue>* v : {&std::as_const(now), &before})
+      if (*v && std::holds_alternative<std::string>(**v))
+        return {false, wanted, fmt::format("{} holds text \"{}\", not a number", key, std::get<std::string>(**v))};
+    return {compare(storeGain(before, now), arg(2), want), wanted, storeGain(before, now).toText()};
+  }
+  // Whole numbers stay whole unless either side is a float or the change leaves 32 bits.
+  static Value storeGain(const std::optional<StoreValue>& before, const std::optional<StoreValue>& now) {
+    auto isFloat = [](const std::optional<StoreValue>& v) { return v && std::holds_alternative<float>(*v); };
+    auto asNumber = [](const std::optional<StoreValue>& v) -> double {
+      return !v ? 0.0 : std::holds_alternative<float>(*v) ? std::get<float>(*v) : std::get<int>(*v);
+    };
+    const double gain = asNumber(now) - asNumber(before);
+    if (isFloat(before) || isFloat(now) || gain < INT32_MIN || gain > INT32_MAX) return Value(gain);
+    return Value(static_cast<int>(gain));
   }
 
   // KIND [ARG] [count N], among the events since the script began (or `events clear`).
@@ -662,7 +725,10 @@ class Session {
   const Script& script_;
   RunTotals& totals_;
   std::ostream& out_;
-  Host host_;
+  std::optional<Host> ownHost_;  // a script on its own has a fresh host
+  Host& host_;
+  const HostRun* how_ = nullptr;
+  std::map<std::string, StoreValue> bootStore_;  // the store at the last `boot`
   const ScriptLine* line_ = nullptr;
   std::size_t eventsFrom_ = 0;
   Ref<Button> pressed_;  // held down by `press` until `release`
@@ -674,6 +740,17 @@ class Session {
 };
 
 }  // namespace
+
+bool runOnHost(Host& host, const Script& script, RunTotals& totals, std::ostream& out, const HostRun& how) {
+  const int failedBefore = totals.failed;
+  try {
+    Session(host, script, totals, out, how).run();
+  } catch (const std::exception& e) {
+    ++totals.failed;
+    out << fmt::format("{}: {}\n", script.file, e.what());
+  }
+  return totals.failed == failedBefore;
+}
 
 ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
   // Tools never touch the player's progress unless asked to.

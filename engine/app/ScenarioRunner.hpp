@@ -7,10 +7,13 @@
 // file in the options, each script gets a fresh store in memory.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "engine/app/Host.hpp"
+#include "engine/app/Script.hpp"
 
 namespace hover {
 
@@ -30,5 +33,22 @@ class ScenarioRunner {
   HostOptions options_;
   std::ostream& out_;
 };
+
+// How a script runs on a host of the caller's (the demo plays the campaign in
+// one engine and one store; the soak watches every frame).
+struct HostRun {
+  // Carrying on from earlier scripts: the lines before the first `boot` are
+  // skipped, and so is a first `boot HOME` while HOME is on (gains count from there).
+  bool carryOn = false;
+  std::string home;
+  // Before each line that runs.
+  std::function<void(const ScriptLine&)> beforeLine;
+  // After every frame; a non-empty answer (a broken rule) fails the line and ends the script.
+  std::function<std::string()> afterFrame;
+};
+
+// Runs a parsed script on `host` as it stands (the script's globals are the
+// host's: nothing is reset). Failures print as `hover run` prints them; true when none.
+bool runOnHost(Host& host, const Script& script, RunTotals& totals, std::ostream& out, const HostRun& how = {});
 
 }  // namespace hover

@@ -291,6 +291,87 @@ TEST_F(Runner, EventCountsAndTheirAbsence) {
   EXPECT_EQ(totals.passed, 4);
 }
 
+// A gain is the stored number's change since the last boot; absent reads 0.
+TEST_F(Runner, GainsCountFromTheLastBoot) {
+  struct Case {
+    const char* before;  // store lines before the boot
+    const char* after;   // store lines after it
+    const char* check;
+    const char* got;     // empty: the check passes
+  };
+  const std::vector<Case> cases = {
+      {"", "store set k int 5", "expect gain k = 5", ""},
+      {"store set k int 10", "store set k int 7", "expect gain k = -3", ""},
+      {"store set k int 10", "", "expect gain k = 0", ""},
+      {"", "", "expect gain k = 0", ""},
+      {"store set k int 10", "store fresh", "expect gain k = -10", ""},
+      {"store set k float 1.5", "store set k float 2", "expect gain k = 0.5", ""},
+      {"store set k int 1", "store set k float 1.25", "expect gain k >= 0.25", ""},
+      {"store set k int -2147483648", "store set k int 2147483647", "expect gain k > 2147483647", ""},
+      {"", "store set k int 1420", "expect gain k = 1421", "expected gain k = 1421, got 1420"},
+      {"", "store set k int 3", "expect gain k < 3", "expected gain k < 3, got 3"},
+      {"", "store set k text abc", "expect gain k = 0", "expected gain k = 0, got k holds text \"abc\", not a number"},
+  };
+  for (const auto& c : cases) {
+    RunTotals totals;
+    const std::string out = run(fmt::format("{}\nboot Start\n{}\n{}\n", c.before, c.after, c.check), &totals);
+    if (*c.got) {
+      EXPECT_NE(out.find(std::string("case.scn:4: ") + c.got), std::string::npos) << c.check << "\n" << out;
+      EXPECT_EQ(totals.failed, 1) << c.check;
+    } else {
+      EXPECT_EQ(totals.failed, 0) << c.before << " / " << c.after << " / " << c.check << "\n" << out;
+    }
+  }
+  RunTotals totals;
+  run("store set k int 1\nboot Start\nstore set k int 4\nboot Second\nexpect gain k = 0\n", &totals);
+  EXPECT_EQ(totals.failed, 0) << "a second boot is where gains count from";
+  const std::vector<std::pair<const char*, const char*>> wrong = {
+      {"expect gain k = 0", "expect gain counts from the last boot: put a 'boot' line first"},
+      {"boot Start\nexpect gain k contains 0", "usage: expect gain KEY OP N"},
+      {"boot Start\nexpect gain k =", "usage: expect gain KEY OP N"},
+      {"boot Start\nexpect gain k = much", "'much' is not a number; a gain is one"},
+  };
+  for (const auto& [lines, message] : wrong) {
+    const std::string out = run(std::string(lines) + "\n", &totals);
+    EXPECT_NE(out.find(message), std::string::npos) << lines << "\n" << out;
+    EXPECT_EQ(totals.failed, 1) << lines;
+  }
+}
+
+// Scripts run one after another on one host: each skips its opening (the lines
+// before its boot, and a boot of the scene already on), sees only its own events,
+// and an answer from the frame hook ends it.
+TEST_F(Runner, ScriptsCarryOnOnOneHost) {
+  std::vector<std::string> errors;
+  const Script first = parseScript("boot Start\nstore set k int 2\nclick Canvas/Play\n", "first.scn", errors);
+  const Script second = parseScript(
+      "store set k int 100\nboot Start\nexpect store k = 2\nexpect gain k = 0\nexpect no event sound\n"
+      "store set k int 5\nexpect gain k = 3\n",
+      "second.scn", errors);
+  const Script elsewhere = parseScript("store fresh\nboot Second\nexpect scene Second\nexpect gain k = 0\n", "third.scn", errors);
+  const Script hooked = parseScript("boot Start\nframes 10\nexpect scene Start\n", "hooked.scn", errors);
+  ASSERT_TRUE(errors.empty());
+  Host host(fixtureOptions());
+  HostRun how{.carryOn = true, .home = "Start"};
+  std::vector<std::string> lines;
+  how.beforeLine = [&](const ScriptLine& l) { lines.push_back(l.text); };
+  RunTotals totals;
+  std::ostringstream out;
+  EXPECT_TRUE(runOnHost(host, first, totals, out, how)) << out.str();
+  EXPECT_TRUE(runOnHost(host, second, totals, out, how)) << out.str();
+  EXPECT_TRUE(runOnHost(host, elsewhere, totals, out, how)) << out.str();
+  EXPECT_EQ(totals.passed, 6);
+  EXPECT_EQ(lines.front(), "boot Start") << "the first script boots: nothing is on yet";
+  EXPECT_EQ(lines[3], "expect store k = 2") << "the second skips its store line and its boot";
+  EXPECT_EQ(lines[8], "boot Second") << "a boot of another scene runs";
+  int frames = 0;
+  how.afterFrame = [&] { return ++frames == 3 ? std::string("broken on frame 3") : std::string(); };
+  how.carryOn = false;
+  EXPECT_FALSE(runOnHost(host, hooked, totals, out, how));
+  EXPECT_NE(out.str().find("hooked.scn:2: broken on frame 3"), std::string::npos) << out.str();
+  EXPECT_EQ(totals.passed, 6) << "the script ended at the broken frame";
+}
+
 TEST(ScriptWords, QuotesCommentsAndTypeTargets) {
   std::string error;
   const ScriptLine l = tokenize(R"(expect text "Main Camera/Label" "a \"b\"" # trailing)", 7, error);

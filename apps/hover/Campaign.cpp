@@ -1,0 +1,175 @@
+#include "apps/hover/Campaign.hpp"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "engine/app/ScenarioRunner.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "game/state/StoreKeys.hpp"
+
+namespace hover::cli {
+namespace {
+
+constexpr const char* kHome = "Menu";
+
+// A new player's way in: the title's START, the terms page unless accepted
+// before (a store of the player's own), then the menu.
+Script openingScript(bool termsAccepted) {
+  std::string text = "boot Splash\nclick Canvas/StartButton\nuntil scene Loading within 10\n";
+  if (!termsAccepted)
+    text += "wait 3\nclick TermsCanvas/TermsPage/Border/OK\n";  // the page opens and grows in a second
+  text += fmt::format("until scene {} within 10\n", kHome);
+  std::vector<std::string> errors;
+  return parseScript(text, "the opening", errors);
+}
+
+// A mission played alone starts from what its plan stores before its boot
+// (the unlocks of the missions before it).
+Script linesBeforeBoot(const Script& plan) {
+  Script before{plan.file, {}};
+  for (const ScriptLine& line : plan.lines) {
+    if (line.words[0] == "boot") break;
+    before.lines.push_back(line);
+  }
+  return before;
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::string clockTime(double seconds) {
+  const int minutes = static_cast<int>(seconds / 60);
+  return fmt::format("{}:{:04.1f}", minutes, seconds - minutes * 60);
+}
+
+std::string gain(double v) { return fmt::format("{}{:g}", v >= 0 ? "+" : "", v); }
+
+class Campaign {
+ public:
+  Campaign(Host& host, const CampaignOptions& options, std::ostream& out)
+      : host_(host), options_(options), narrator_(host, out) {
+    hooked_.beforeLine = [this](const ScriptLine& line) { narrator_.beforeLine(line); };
+    hooked_.afterFrame = [this] {
+      narrator_.afterFrame();
+      return std::string();
+    };
+  }
+
+  CampaignResult play() {
+    CampaignResult result;
+    const int first = options_.mission ? options_.mission : 1;
+    const int last = options_.mission ? options_.mission : kCampaignMissions;
+    for (int n = first; n <= last; ++n) result.missions.push_back(playMission(n));
+    result.seconds = host_.engine().time().unscaledTime();
+    return result;
+  }
+
+ private:
+  std::filesystem::path planFile(int n) const {
+    const std::filesystem::path folder = options_.plans.empty() ? host_.engine().assets() / "plans" : options_.plans;
+    return folder / fmt::format("level{}-win.scn", n);
+  }
+
+  // Runs a script with the narrator watching; the runner's complaints are kept.
+  bool run(const Script& script, const HostRun& how, std::string& problem) {
+    RunTotals totals;
+    std::ostringstream complaints;
+    const bool ok = runOnHost(host_, script, totals, complaints, how);
+    if (!ok) problem = firstLine(complaints.str());
+    return ok;
+  }
+
+  bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHome; }
+
+  // The title, the terms and the menu, once, before the first mission.
+  bool open(std::string& problem) {
+    if (opened_) return true;
+    opened_ = true;
+    const bool accepted = host_.engine().store().getInt(game::keys::ShowTerms) == 1;
+    return run(openingScript(accepted), hooked_, problem);
+  }
+
+  MissionResult playMission(int n) {
+    const std::filesystem::path file = planFile(n);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return missed(n, fmt::format("no plan {}", file.string()));
+    std::vector<std::string> errors;
+    const Script plan = readScript(file, errors);
+    if (!errors.empty()) return missed(n, errors.front());
+    std::string problem;
+    if (options_.mission && !run(linesBeforeBoot(plan), hooked_, problem)) return missed(n, problem);
+    if (!open(problem)) return missed(n, problem);
+    narrator_.beginMission(n);
+    narrator_.say(fmt::format("Level{}: plan {}", n, file.filename().string()));
+    HostRun carryOn = hooked_;
+    carryOn.carryOn = true;
+    carryOn.home = kHome;
+    const bool ok = run(plan, carryOn, problem);
+    MissionResult result = narrator_.endMission();
+    if (!ok) {
+      result.outcome = "plan failed";
+      result.problem = problem;
+      narrator_.say("plan failed: " + problem);
+    } else if (!result.won()) {
+      result.problem = fmt::format("{}: the plan ended with the mission {}", file.string(), result.outcome);
+      narrator_.say(result.problem);
+    }
+    if (!result.won()) backHome();
+    return result;
+  }
+
+  MissionResult missed(int n, const std::string& problem) {
+    narrator_.say(fmt::format("Level{}: {}", n, problem));
+    const bool noPlan = problem.rfind("no plan", 0) == 0;
+    return MissionResult{.mission = n, .outcome = noPlan ? "no plan" : "plan failed", .problem = problem};
+  }
+
+  // After a plan that went wrong, the next one starts from the menu again.
+  void backHome() {
+    if (!opened_ || onHome()) return;
+    if (host_.boot(kHome)) narrator_.say("back to the menu for the next mission");
+  }
+
+  Host& host_;
+  const CampaignOptions& options_;
+  Narrator narrator_;
+  HostRun hooked_;
+  bool opened_ = false;
+};
+
+}  // namespace
+
+bool CampaignResult::won() const {
+  if (missions.empty()) return false;
+  for (const MissionResult& m : missions)
+    if (!m.won()) return false;
+  return true;
+}
+
+CampaignResult playCampaign(Host& host, const CampaignOptions& options, std::ostream& out) {
+  return Campaign(host, options, out).play();
+}
+
+void printSummary(const CampaignResult& result, std::ostream& out) {
+  const char* row = "{:<9} {:<12} {:>8} {:>8} {:>7} {:>6}\n";
+  out << '\n' << fmt::format(fmt::runtime(row), "mission", "result", "time", "coins", "medals", "skill");
+  int coins = 0, medals = 0, won = 0;
+  double seconds = 0, skill = 0;
+  for (const MissionResult& m : result.missions) {
+    const bool played = m.outcome != "no plan";
+    out << fmt::format(fmt::runtime(row), fmt::format("Level{}", m.mission), m.outcome, played ? clockTime(m.seconds) : "-",
+                       played ? gain(m.coins) : "-", played ? std::to_string(m.medals) : "-", played ? gain(m.skill) : "-");
+    coins += m.coins;
+    medals += m.medals;
+    skill += m.skill;
+    seconds += m.seconds;
+    won += m.won() ? 1 : 0;
+  }
+  out << fmt::format(fmt::runtime(row), "all", fmt::format("{} of {} won", won, result.missions.size()), clockTime(seconds),
+                     gain(coins), medals, gain(skill));
+  out << fmt::format("{} of game time in all\n", clockTime(result.seconds));
+  for (const MissionResult& m : result.missions)
+    if (!m.problem.empty()) out << fmt::format("Level{}: {}\n", m.mission, m.problem);
+}
+
+}  // namespace hover::cli
