@@ -3,6 +3,7 @@
 #include "game/audio/AudioTypes.hpp"
 #include "game/effects/EffectTypes.hpp"
 #include "game/enemies/EnemyTypes.hpp"
+#include "game/frontend/CourseTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
 #include "game/frontend/TitleMenuTypes.hpp"
 #include "game/garage/GarageTypes.hpp"
@@ -37,6 +38,7 @@ void registerTypes(TypeRegistry& types) {
   registerStagingTypes(types);
   registerFrontendTypes(types);
   registerTitleMenuTypes(types);
+  registerCourseTypes(types);
   registerRewardTypes(types);
   registerGarageTypes(types);
   registerEffectTypes(types);

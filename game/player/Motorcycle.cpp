@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/time/Time.hpp"
+#include "game/frontend/MenuManager.hpp"
 
 namespace hover::game {
 namespace {
@@ -154,14 +155,14 @@ void Motorcycle_Controller::updateContact() {
   if (frontGround || rearGround) {
     if (!onGround) {
       onGround = true;
-      if (BikeCourse::current) BikeCourse::current->OnGround();
+      if (MenuManager* screen = MenuManager::Instance.get()) screen->OnGround();
     }
     inAir = false;
     return;
   }
   if (!inAir) {
     onGround = false;
-    if (BikeCourse::current) BikeCourse::current->OffGround();
+    if (MenuManager* screen = MenuManager::Instance.get()) screen->OffGround();
   }
   inAir = true;
 }
@@ -200,7 +201,7 @@ void Motorcycle_Controller::updateBoost(float dt) {
 }
 
 void Motorcycle_Controller::Boost(float amount) {
-  if (BikeCourse::current) BikeCourse::current->PlayBoostSound();
+  if (MenuManager* screen = MenuManager::Instance.get()) screen->PlayBoostSound();
   SpeedBoostTimer = kBoostSeconds;
   BoostAmount = amount;
   setWheelLimits(speed * amount);
@@ -222,7 +223,7 @@ void Motorcycle_Controller::Crashed() {
   engine().system<PhysicsWorld>().ignoreLayerCollision(kRagdollLayer, kBikeLayer, false);
   isControllable = false;
   crashed = true;
-  if (BikeCourse::current) BikeCourse::current->Crashed();
+  if (MenuManager* screen = MenuManager::Instance.get()) screen->Crashed();
   freezeWheels();
   silence();
 }

@@ -2,8 +2,8 @@
 // The two-wheeled land vehicle: a body on a front and a rear wheel, driven by
 // torque impulses on the wheels, leaned and lifted by torques and a force on
 // the body, with a timed boost, engine sounds and an exhaust, and a crash that
-// lets the rider go as a free ragdoll. The course screen that owns its buttons
-// hears it through BikeCourse.
+// lets the rider go as a free ragdoll. The course screen (MenuManager) owns its
+// buttons and hears of its ground contact, boost and crash.
 
 #include "engine/core/Math.hpp"
 #include "engine/object/Component.hpp"
@@ -19,21 +19,6 @@ class Type;
 namespace hover::game {
 
 class CameraController;
-
-// What the bike and its contact pieces tell the course screen; the screen
-// registers itself while it lives.
-class BikeCourse {
- public:
-  virtual ~BikeCourse() = default;
-  virtual void OnGround() = 0;
-  virtual void OffGround() = 0;
-  virtual void Crashed() = 0;
-  virtual void PlayBoostSound() = 0;
-  virtual void Finished() = 0;
-  // A save point the bike passed ("savePoints" of the screen).
-  virtual void StoreSavePoint(GameObject& point) = 0;
-  static inline BikeCourse* current = nullptr;
-};
 
 class Motorcycle_Controller : public Component {
  public:

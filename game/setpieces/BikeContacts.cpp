@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "game/frontend/MenuManager.hpp"
 #include "game/player/Motorcycle.hpp"
 
 namespace hover::game {
@@ -42,7 +43,7 @@ void BodyTrigger::onTriggerEnter(Collider& other) {
     finish = true;
     bike->isControllable = false;
     if (bike->rearWheel) bike->rearWheel->setConstraints(RigidbodyConstraints::FreezeRotation);
-    if (BikeCourse::current) BikeCourse::current->Finished();
+    if (MenuManager* screen = MenuManager::Instance.get()) screen->Finished();
   } else if (hit.compareTag(kGroundTag)) {
     bike->Crashed();
   }
@@ -68,7 +69,7 @@ void SendCollisionToParent::onTriggerEnter(Collider& other) {
   GameObject& hit = other.gameObject();
   if (hit.name() == kWideZone) tweenView(kWideView);
   else if (hit.name() == kNarrowZone) tweenView(kNarrowView);
-  else if (hit.compareTag(kSavePointTag) && BikeCourse::current) BikeCourse::current->StoreSavePoint(hit);
+  else if (hit.compareTag(kSavePointTag) && MenuManager::Instance) MenuManager::Instance->savePoints = &hit;
 }
 
 void SendCollisionToParent::tweenView(float to) {

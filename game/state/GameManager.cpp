@@ -9,7 +9,6 @@
 #include "game/state/OwnershipList.hpp"
 #include "game/levelselect/LevelSelection.hpp"
 #include "game/promo/ReadXML.hpp"
-#include "game/state/ScreenLinks.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::game {

@@ -10,7 +10,6 @@
 #include "game/state/GlobalVariables.hpp"
 #include "game/state/Globals.hpp"
 #include "game/state/LevelsCodec.hpp"
-#include "game/state/ScreenLinks.hpp"
 
 namespace hover {
 
@@ -99,7 +98,6 @@ void registerStateTypes(TypeRegistry& types) {
   GlobalVariables::registerGlobals(types);
   GameEnums::registerGlobals(types);
   GameStates::registerGlobals(types);
-  types.addReset(&ScreenLinks::reset);
   types.addReset([] {
     GameManager::instance.reset();
     GameManagerCurrent::instance.reset();

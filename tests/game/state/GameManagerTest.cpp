@@ -10,7 +10,6 @@
 #include "game/garage/PlayerSelectionHandler.hpp"
 #include "game/garage/UpgradePageOperation.hpp"
 #include "game/state/GlobalVariables.hpp"
-#include "game/state/ScreenLinks.hpp"
 
 namespace hover::game::test {
 namespace {

@@ -2,9 +2,9 @@
 #include "StateTestSupport.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "game/frontend/MenuManager.hpp"
 #include "game/state/CheckPointController.hpp"
 #include "game/state/GameManagerCurrent.hpp"
-#include "game/state/ScreenLinks.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -70,14 +70,21 @@ class CheckPoints : public StateTest {
     player.setTag("Player");
     playerCollider = &player.addComponent<BoxCollider>();
     otherCollider = &engine->world().create("Rock").addComponent<BoxCollider>();
-    screen = &engine->world().create("Course");
   }
-  void course(bool crashed) { ScreenLinks::courseScreen = {&screen->transform(), [crashed] { return crashed; }, [] { return 3; }}; }
+  // The course screen on course 3, kept from starting so it lays no course.
+  void course(bool crashed) {
+    if (!screen) {
+      screen = &engine->world().create("Course");
+      screen->addComponent<MenuManager>().setEnabled(false);
+    }
+    MenuManager::Instance->_Crashed = crashed;
+    MenuManager::Instance->_LevelNumber = 3;
+  }
 
   CheckPointController* point;
   Collider* playerCollider;
   Collider* otherCollider;
-  GameObject* screen;
+  GameObject* screen = nullptr;
 };
 
 TEST_F(CheckPoints, PlayerRecordsTheCheckpointAndFlushes) {
