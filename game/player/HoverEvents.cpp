@@ -25,8 +25,14 @@ namespace {
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool isBombSite(std::string_view name) {
-  return contains(name, "B1") || contains(name, "B2") || contains(name, "B3") || contains(name, "BCaveSpot");
+// The site a trigger's name stands for, in the order the names are tested,
+// with the hovercraft's marker of that site; null when it is no bomb site.
+Ref<GameObject> const* bombSiteMarker(const HoverOperation& hover, std::string_view name) {
+  if (contains(name, "B1")) return &hover.TempB1;
+  if (contains(name, "B2")) return &hover.TempB2;
+  if (contains(name, "B3")) return &hover.TempB3;
+  if (contains(name, "BCaveSpot")) return &hover.TempBCave;
+  return nullptr;
 }
 
 bool isRescueMission(const std::string& scene) { return scene == "Level3" || scene == "Level5" || scene == "Level6"; }
@@ -138,8 +144,12 @@ void HoverOperation::rescueStay(GameObject& zone) {
 
 void HoverOperation::missionStay(Collider& trigger, const std::string& scene) {
   GameObject& go = trigger.gameObject();
-  if (isBombSite(go.name())) {
-    // The hovercraft is held at the site for as long as it stays.
+  // The hovercraft is held at a site, with the set-bomb button offered, until
+  // a bomb has landed there (the bomb hides the site's marker). Held for the
+  // whole stay, it could never leave: the hold puts the throttle back to the
+  // middle on every step, whatever the player does.
+  const Ref<GameObject>* marker = bombSiteMarker(*this, go.name());
+  if (marker && (!*marker || (*marker)->activeSelf())) {
     setShown(SetBomb_Btn, true);
     if (Ref<MeshRenderer> mesh = go.getComponent<MeshRenderer>()) mesh->setEnabled(false);
     peers::stopHovercraft(engine());
