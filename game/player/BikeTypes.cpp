@@ -103,6 +103,25 @@ void flashobstacle::describe(Type<flashobstacle>& t) {
   t.op("Deactive", &flashobstacle::Deactive);
 }
 
+void Falloncollision::describe(Type<Falloncollision>& t) {
+  t.field("Fallobj", &Falloncollision::Fallobj);
+  t.field("Gear", &Falloncollision::Gear);
+  t.field("Axis", &Falloncollision::Axis);
+  t.field("Value", &Falloncollision::Value);
+  t.field("timetofinish", &Falloncollision::timetofinish, atLeast(0));
+}
+void Grouprotater::describe(Type<Grouprotater>& t) {
+  t.field("Rotateobject", &Grouprotater::Rotateobject);
+  t.field("Rotaterparent", &Grouprotater::Rotaterparent);
+  t.field("Group1", &Grouprotater::Group1);
+  t.field("Group2", &Grouprotater::Group2);
+  t.field("Diablecollidergrp", &Grouprotater::Diablecollidergrp);
+  t.field("Axis", &Grouprotater::Axis);
+  t.field("Rotvalue", &Grouprotater::Rotvalue);
+  t.field("Timetofinish", &Grouprotater::Timetofinish, atLeast(0));
+  t.field("childcircle", &Grouprotater::childcircle);
+}
+
 void registerBikeTypes(TypeRegistry& types) {
   types.add<Motorcycle_Controller>("Motorcycle_Controller");
   types.add<LandRunner>("LandRunner");
@@ -123,6 +142,8 @@ void registerBikeTypes(TypeRegistry& types) {
   types.add<Fallbridge>("Fallbridge");
   types.add<enabellift>("enabellift");
   types.add<flashobstacle>("flashobstacle");
+  types.add<Falloncollision>("Falloncollision");
+  types.add<Grouprotater>("Grouprotater");
 }
 
 }  // namespace hover::game

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/tween/Tween.hpp"
 #include "game/setpieces/Loopmove.hpp"
 
 namespace hover::game {
@@ -38,6 +39,47 @@ void flashobstacle::Active() {
 
 void flashobstacle::Deactive() {
   if (child) child->setActive(false);
+}
+
+void Falloncollision::onCollisionEnter(const Collision& collision) {
+  if (!collision.gameObject || collision.gameObject->name() != "front wheel") return;
+  if (Fallobj) tween::rotate(*Fallobj, Axis, Value, {.time = timetofinish, .ease = Ease::OutBounce});
+  if (Gear) tween::rotateY(*Gear, kGearY, {.time = timetofinish, .ease = Ease::OutExpo});
+}
+
+void Grouprotater::start() {
+  Transform* circle = Group1 ? Group1->transform().find(kCirclePath) : nullptr;
+  childcircle = circle ? Ref<GameObject>(&circle->gameObject()) : Ref<GameObject>();
+}
+
+void Grouprotater::onTriggerEnter(Collider& other) {
+  const GameObject& hit = other.gameObject();
+  if (isBikeWheel(hit)) {
+    if (const Ref<Rigidbody> body = groupBody(); body && body->isKinematic()) giveWay();
+  } else if (hit.name() == kLanding) {
+    land();
+  }
+}
+
+Ref<Rigidbody> Grouprotater::groupBody() const {
+  return Rotaterparent ? Rotaterparent->getComponent<Rigidbody>() : Ref<Rigidbody>();
+}
+
+void Grouprotater::giveWay() {
+  if (Rotateobject) tween::rotate(*Rotateobject, Axis, Rotvalue, {.time = Timetofinish, .ease = Ease::InExpo});
+  groupBody()->setIsKinematic(false);
+  if (!Diablecollidergrp) return;
+  if (const Ref<Collider> collider = Diablecollidergrp->getComponent<Collider>()) collider->setEnabled(false);
+}
+
+void Grouprotater::land() {
+  if (const Ref<Rigidbody> body = groupBody()) body->setIsKinematic(true);
+  if (const Ref<Collider> own = gameObject().getComponent<Collider>()) own->setEnabled(false);
+  if (childcircle) {
+    childcircle->transform().setParent(nullptr);
+    tween::rotateLocalX(*childcircle, kCircleX, {.time = kCircleSeconds, .ease = Ease::InExpo});
+  }
+  if (Group2) Group2->setActive(false);
 }
 
 }  // namespace hover::game
