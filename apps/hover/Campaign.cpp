@@ -4,36 +4,13 @@
 
 #include <sstream>
 
+#include "apps/hover/Plans.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::cli {
 namespace {
-
-constexpr const char* kHome = "Menu";
-
-// A new player's way in: the title's START, the terms page unless accepted
-// before (a store of the player's own), then the menu.
-Script openingScript(bool termsAccepted) {
-  std::string text = "boot Splash\nclick Canvas/StartButton\nuntil scene Loading within 10\n";
-  if (!termsAccepted)
-    text += "wait 3\nclick TermsCanvas/TermsPage/Border/OK\n";  // the page opens and grows in a second
-  text += fmt::format("until scene {} within 10\n", kHome);
-  std::vector<std::string> errors;
-  return parseScript(text, "the opening", errors);
-}
-
-// A mission played alone starts from what its plan stores before its boot
-// (the unlocks of the missions before it).
-Script linesBeforeBoot(const Script& plan) {
-  Script before{plan.file, {}};
-  for (const ScriptLine& line : plan.lines) {
-    if (line.words[0] == "boot") break;
-    before.lines.push_back(line);
-  }
-  return before;
-}
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -65,10 +42,7 @@ class Campaign {
   }
 
  private:
-  std::filesystem::path planFile(int n) const {
-    const std::filesystem::path folder = options_.plans.empty() ? host_.engine().assets() / "plans" : options_.plans;
-    return folder / fmt::format("level{}-win.scn", n);
-  }
+  std::filesystem::path planFile(int n) const { return winPlan(options_.plans, host_.engine().assets(), n); }
 
   // Runs a script with the narrator watching; the runner's complaints are kept.
   bool run(const Script& script, const HostRun& how, std::string& problem) {
@@ -79,7 +53,7 @@ class Campaign {
     return ok;
   }
 
-  bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHome; }
+  bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHomeScene; }
 
   // The title, the terms and the menu, once, before the first mission.
   bool open(std::string& problem) {
@@ -103,7 +77,7 @@ class Campaign {
     narrator_.say(fmt::format("Level{}: plan {}", n, file.filename().string()));
     HostRun carryOn = hooked_;
     carryOn.carryOn = true;
-    carryOn.home = kHome;
+    carryOn.home = kHomeScene;
     const bool ok = run(plan, carryOn, problem);
     MissionResult result = narrator_.endMission();
     if (!ok) {
@@ -127,7 +101,7 @@ class Campaign {
   // After a plan that went wrong, the next one starts from the menu again.
   void backHome() {
     if (!opened_ || onHome()) return;
-    if (host_.boot(kHome)) narrator_.say("back to the menu for the next mission");
+    if (host_.boot(kHomeScene)) narrator_.say("back to the menu for the next mission");
   }
 
   Host& host_;

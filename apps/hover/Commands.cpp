@@ -1,9 +1,11 @@
 #include "apps/hover/Commands.hpp"
 
 #include "apps/hover/Campaign.hpp"
+#include "apps/hover/Soak.hpp"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -20,9 +22,8 @@
 #include "game/GameTypes.hpp"
 
 namespace hover::cli {
-namespace {
 
-const TypeRegistry& types() {
+const TypeRegistry& gameTypes() {
   static TypeRegistry* registry = [] {
     auto* t = new TypeRegistry();
     registerEngineTypes(*t);
@@ -32,6 +33,8 @@ const TypeRegistry& types() {
   return *registry;
 }
 
+namespace {
+
 HostOptions hostOptions(const CommonOptions& c) {
   HostOptions o;
   o.assets = c.assets;
@@ -40,7 +43,7 @@ HostOptions hostOptions(const CommonOptions& c) {
   o.dt = static_cast<float>(c.dt);
   o.events = c.events;
   o.config = c.config;
-  o.types = &types();
+  o.types = &gameTypes();
   return o;
 }
 
@@ -79,7 +82,7 @@ std::vector<std::string> gameTypeNames() {
   TypeRegistry engineOnly;
   registerEngineTypes(engineOnly);
   std::vector<std::string> out;
-  for (const std::string& name : types().names())
+  for (const std::string& name : gameTypes().names())
     if (!engineOnly.find(name)) out.push_back(name);
   return out;
 }
@@ -92,7 +95,7 @@ int checkAssets(const CommonOptions& common) {
     if (std::string w = crowdingWarning(file, roots); !w.empty()) notices.push_back(std::move(w));
   };
   AssetReport report =
-      hover::checkAssets(common.assets, types(), CheckOptions{.gameTypes = gameTypeNames(), .inspectors = {crowding}});
+      hover::checkAssets(common.assets, gameTypes(), CheckOptions{.gameTypes = gameTypeNames(), .inspectors = {crowding}});
   try {
     readAppConfig(common.assets, common.config);
   } catch (const ConfigError& e) {
@@ -160,7 +163,7 @@ int freeRun(const CommonOptions& common, const PlayArgs& args) {
 int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
   HostOptions options = hostOptions(common);
   if (options.store.empty()) options.store = ":memory:";
-  types().resetGlobals();
+  gameTypes().resetGlobals();
   Host host(options);
   const CampaignResult result = playCampaign(host, CampaignOptions{.plans = args.plans, .mission = args.mission}, std::cout);
   printSummary(result, std::cout);
@@ -171,6 +174,21 @@ int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
 
 int playGame(const CommonOptions& common, const PlayArgs& args) {
   return args.freeRun ? freeRun(common, args) : campaignDemo(common, args);
+}
+
+}  // namespace hover::cli
+
+namespace hover::cli {
+
+int soak(const CommonOptions& common, const SoakArgs& args) {
+  if (!std::getenv("HOVER_LOG")) log::setLevel(log::Level::Error);  // the summary and the rules speak
+  const SoakOptions options{.missions = args.missions, .seed = common.seed, .start = args.start, .plans = args.plans,
+                            .events = common.events};
+  const auto began = std::chrono::steady_clock::now();
+  const SoakResult result = runSoak(hostOptions(common), options, std::cout);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  printSoakSummary(options, result, wall, std::cout);
+  return result.broken.empty() ? 0 : 1;
 }
 
 }  // namespace hover::cli

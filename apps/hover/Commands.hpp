@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+namespace hover {
+class TypeRegistry;
+}
+
 namespace hover::cli {
+
+// The engine's and the game's types, made once.
+const TypeRegistry& gameTypes();
 
 struct CommonOptions {
   std::string assets = "assets";
@@ -32,9 +39,16 @@ struct PlayArgs {
   std::string plans;
 };
 
+struct SoakArgs {
+  int missions = 20;
+  int start = 1;
+  std::string plans;
+};
+
 int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts);
 int checkAssets(const CommonOptions& common);
 int storeTool(const CommonOptions& common, const StoreArgs& args);
 int playGame(const CommonOptions& common, const PlayArgs& args);
+int soak(const CommonOptions& common, const SoakArgs& args);
 
 }  // namespace hover::cli

@@ -28,6 +28,13 @@ bool realWithin(const std::string& s, double lowest, double highest, bool lowest
   return v && (lowestAllowed ? *v >= lowest : *v > lowest) && *v <= highest;
 }
 
+CLI::Validator wholeRule(const std::string& allowed, std::int64_t lowest, std::int64_t highest) {
+  return numberRule(allowed, [lowest, highest](const std::string& s) {
+    const auto n = hover::numbers::whole(s);
+    return n && *n >= lowest && *n <= highest;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,13 +77,19 @@ int main(int argc, char** argv) {
                          [](const std::string& s) { return realWithin(s, 0, hover::Host::kMaxSeconds, false); }));
   auto* scene = play->add_option("--scene", playArgs.scene, "boot this scene and let it run, printing events");
   auto* mission = play->add_option("--mission", playArgs.mission, "play this one mission of the campaign (1 to 8)")
-                      ->check(numberRule("a mission from 1 to 8", [](const std::string& s) {
-                        const auto n = hover::numbers::whole(s);
-                        return n && *n >= 1 && *n <= 8;
-                      }));
+                      ->check(wholeRule("a mission from 1 to 8", 1, 8));
   play->add_option("--plans", playArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
   play->add_flag("--headless", playArgs.headless, "play the campaign without a window (the only way there is yet)");
   mission->excludes(scene)->excludes(seconds);
+
+  auto* soak = app.add_subcommand("soak", "play random missions with random extra input, checking every frame");
+  SoakArgs soakArgs;
+  soak->add_option("--missions", soakArgs.missions, "how many missions")
+      ->capture_default_str()
+      ->check(wholeRule("a count from 1 to 1000000", 1, 1000000));
+  soak->add_option("--start", soakArgs.start, "the run's first mission (replays from there)")
+      ->check(wholeRule("a mission of the run from 1 to 1000000", 1, 1000000));
+  soak->add_option("--plans", soakArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
 
   try {
     app.parse(argc, argv);
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
       return playGame(common, playArgs);
     }
     if (store->parsed()) return storeTool(common, storeArgs);
+    if (soak->parsed()) return hover::cli::soak(common, soakArgs);
     return checkAssets(common);
   } catch (const std::exception& e) {
     std::cerr << "hover: " << e.what() << '\n';
