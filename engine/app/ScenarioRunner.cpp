@@ -376,6 +376,11 @@ class Session {
   // The finger lifts where it went down; over the button that is also a click.
   void release() {
     needWords(2, "release PATH");
+    if (heldButtonWentAway()) {
+      pressed_ = {};
+      finger(TouchPhase::Ended, pressedAt_);
+      return;
+    }
     Button& b = button(1);
     const std::string path = b.gameObject().path();
     if (pressed_.get() != &b) throw LineError(fmt::format("button '{}' is not pressed: press it first", path));
@@ -383,6 +388,14 @@ class Session {
     FiredCount releases(b, b.released);
     finger(TouchPhase::Ended, pressedAt_);
     mustHaveFired(releases, path, "release");
+  }
+
+  // The held button was hidden or switched off under the finger (a screen took
+  // the controls away): lifting the finger then fires nothing, as on a device.
+  bool heldButtonWentAway() {
+    if (!pressed_ || pressed_->canFire()) return false;
+    const Resolved r = resolveTarget(engine(), targetAt(1));
+    return r && &pressed_->gameObject() == r.object;
   }
 
   ScrollRect& scrollView(std::size_t i) {

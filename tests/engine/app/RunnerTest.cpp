@@ -199,6 +199,18 @@ TEST_F(Runner, ClicksWaitForTheFingerToBeFree) {
   EXPECT_NE(touching.find("case.scn:4: finger 0 is down: end its touch first"), std::string::npos) << touching;
 }
 
+// A screen that hides the held button takes nothing from the release: the
+// finger lifts, nothing fires, and it is free for the next tap.
+TEST_F(Runner, ReleasingAButtonHiddenUnderTheFingerOnlyLiftsIt) {
+  RunTotals totals;
+  const std::string out = run(
+      "boot Clicks\npress Base/Open\nset Base/Open.active false\nrelease Base/Open\n"
+      "expect no event sound release\nexpect no event sound beep\nclick Base/Edge\nexpect event sound beep count 1\n",
+      &totals);
+  EXPECT_EQ(totals.failed, 0) << out;
+  EXPECT_EQ(totals.passed, 3) << out;
+}
+
 // Activating the button's object is all it takes: the inactive button's failure
 // in the table above is the button's state, not the script's aim.
 TEST_F(Runner, AButtonMadeActiveCanBeClicked) {
