@@ -42,22 +42,25 @@ void PhysicsWorld::Impl::queue(Rigidbody& b) {
 }
 
 void PhysicsWorld::Impl::flush() {
-  // Colliders first: rebinding them decides which bodies change.
-  while (!pendingColliders.empty()) {
-    std::exchange(pendingColliders, {}).each([&](Collider& c) {
-      detail::stateOf(c).queued = false;
-      if (c.world_ == &owner) rebind(c);
+  // Binding a joint may send a lone body back to be built into Bullet's world.
+  while (!pendingColliders.empty() || !pendingBodies.empty() || !pendingJoints.empty()) {
+    // Colliders first: rebinding them decides which bodies change.
+    while (!pendingColliders.empty()) {
+      std::exchange(pendingColliders, {}).each([&](Collider& c) {
+        detail::stateOf(c).queued = false;
+        if (c.world_ == &owner) rebind(c);
+      });
+    }
+    std::exchange(pendingBodies, {}).each([&](Rigidbody& b) {
+      detail::stateOf(b).queued = false;
+      if (b.world_ == &owner && detail::stateOf(b).dirty) rebuild(b);
+    });
+    // Joints last: they need their bodies built.
+    std::exchange(pendingJoints, {}).each([&](Joint& j) {
+      detail::stateOf(j).queued = false;
+      if (j.world_ == &owner) bindJoint(j);
     });
   }
-  std::exchange(pendingBodies, {}).each([&](Rigidbody& b) {
-    detail::stateOf(b).queued = false;
-    if (b.world_ == &owner && detail::stateOf(b).dirty) rebuild(b);
-  });
-  // Joints last: they need their bodies built.
-  std::exchange(pendingJoints, {}).each([&](Joint& j) {
-    detail::stateOf(j).queued = false;
-    if (j.world_ == &owner) bindJoint(j);
-  });
 }
 
 Rigidbody* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
@@ -142,6 +145,7 @@ void PhysicsWorld::Impl::attachOwn(Collider& c) {
   s.object->setActivationState(ISLAND_SLEEPING);
   s.moving = false;
   s.inWorld = true;
+  ownColliders.add(c);
 }
 
 void PhysicsWorld::Impl::rebuild(Rigidbody& b) {
@@ -156,7 +160,9 @@ void PhysicsWorld::Impl::rebuild(Rigidbody& b) {
   // which must not be wherever it stood before (the origin, for a new one).
   s.body.setInterpolationWorldTransform(s.body.getWorldTransform());
   markSynced(b);
-  world.addRigidBody(&s.body);
+  s.alone = canStepAlone(b);
+  if (s.alone) loneBodies.add(b);
+  else world.addRigidBody(&s.body);
   b.applyMotionSettings();
   s.body.activate(true);
   s.inWorld = true;
@@ -214,7 +220,9 @@ void PhysicsWorld::Impl::removeFromWorld(Rigidbody& b) {
   auto& s = detail::stateOf(b);
   if (!s.inWorld) return;
   takeOutJoints(b);
-  world.removeRigidBody(&s.body);
+  if (s.alone) loneBodies.remove(b);
+  else world.removeRigidBody(&s.body);
+  s.alone = false;
   s.inWorld = false;
 }
 
@@ -222,10 +230,12 @@ void PhysicsWorld::Impl::removeFromWorld(Collider& c) {
   auto& s = detail::stateOf(c);
   if (!s.inWorld) return;
   world.removeCollisionObject(s.object.get());
+  ownColliders.remove(c);
   s.inWorld = false;
 }
 
 void PhysicsWorld::Impl::refilter(btCollisionObject& object) {
+  if (!object.getBroadphaseHandle()) return;  // a lone body: it has no pairs
   const int state = object.getActivationState();
   if (auto* body = btRigidBody::upcast(&object)) {
     world.removeRigidBody(body);

@@ -101,22 +101,30 @@ Collider* detail::colliderOf(const btCollisionObject* object, int childIndex) {
   return parts[static_cast<std::size_t>(childIndex)];
 }
 
+void detail::applyMotion(btRigidBody& body, const Motion& m, btScalar dt) {
+  btVector3 v = body.getLinearVelocity() * m.linearFactor;
+  btVector3 w = body.getAngularVelocity() * m.angularFactor;
+  if (m.drag > 0) v /= 1 + dt * m.drag;
+  if (m.angularDrag > 0) w /= 1 + dt * m.angularDrag;
+  const btScalar spin = w.length();
+  if (spin > m.maxAngularVelocity) w *= m.maxAngularVelocity / spin;
+  body.setLinearVelocity(v);
+  body.setAngularVelocity(w);
+}
+
 void DynamicsWorld::integrateTransforms(btScalar dt) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     const auto* link = static_cast<const detail::ObjectLink*>(body->getUserPointer());
-    if (!link || !link->body || !body->isActive() || body->isKinematicObject()) continue;
-    const detail::Motion& m = detail::stateOf(*link->body).motion;
-    btVector3 v = body->getLinearVelocity() * m.linearFactor;
-    btVector3 w = body->getAngularVelocity() * m.angularFactor;
-    if (m.drag > 0) v /= 1 + dt * m.drag;
-    if (m.angularDrag > 0) w /= 1 + dt * m.angularDrag;
-    const btScalar spin = w.length();
-    if (spin > m.maxAngularVelocity) w *= m.maxAngularVelocity / spin;
-    body->setLinearVelocity(v);
-    body->setAngularVelocity(w);
+    if (!link || !link->motion || !body->isActive() || body->isKinematicObject()) continue;
+    detail::applyMotion(*body, *link->motion, dt);
   }
   btDiscreteDynamicsWorld::integrateTransforms(dt);
+}
+
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
 }
 
 }  // namespace hover

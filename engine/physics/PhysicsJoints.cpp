@@ -91,14 +91,18 @@ void PhysicsWorld::Impl::bindJoint(Joint& j) {
     s.other = other;
     detail::stateOf(*own).joints.push_back(&j);
     if (other) detail::stateOf(*other).joints.push_back(&j);
+    // A lone body goes into Bullet's world for its joint: rebuilt, it takes the joint out
+    // and the same flush binds it again.
+    for (Rigidbody* b : {own, other})
+      if (b && detail::stateOf(*b).alone) queue(*b);
     if (other && !j.enableCollision) {
       // Pairs the two already have go.
       refilterBody(*own);
       refilterBody(*other);
     }
   }
-  if (!s.constraint && detail::stateOf(*s.own).inWorld && (!s.other || detail::stateOf(*s.other).inWorld))
-    buildJoint(j);
+  auto inBullet = [](const Rigidbody& b) { return detail::stateOf(b).inWorld && !detail::stateOf(b).alone; };
+  if (!s.constraint && inBullet(*s.own) && (!s.other || inBullet(*s.other))) buildJoint(j);
 }
 
 void PhysicsWorld::Impl::unbindJoint(Joint& j) {

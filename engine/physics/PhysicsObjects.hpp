@@ -17,9 +17,16 @@ class Rigidbody;
 
 namespace detail {
 
+// Settings the solver applies between steps (our drag, limits and frozen axes).
+struct Motion {
+  float drag = 0, angularDrag = 0.05f, maxAngularVelocity = 7;
+  btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+};
+
 // The user pointer of every Bullet object we make: whose it is.
 struct ObjectLink {
   Rigidbody* body = nullptr;     // a body's object: its solid colliders are the shape
+  const Motion* motion = nullptr;  // a body's: its motion rules, at hand in Bullet's step
   Collider* collider = nullptr;  // a collider's own object: a static solid or a trigger
   int pairs = 0;                 // Bullet's overlapping pairs with this object
   bool still = false;            // a collider of no body: never pairs with another still one
@@ -34,6 +41,7 @@ struct ColliderState {
   bool queued = false;        // in the world's list of colliders to rebind
   std::size_t slot = 0;       // its place in the world's list of colliders
   std::size_t queueSlot = 0;  // its place in the list to rebind, while queued
+  std::size_t ownSlot = 0;    // its place in the list of colliders with objects of their own
   Rigidbody* owner = nullptr; // the body it moves with
   bool part = false;          // a solid part of owner's shape (else it has its own object)
   std::unique_ptr<btCollisionObject> object;  // own object when not a part
@@ -44,12 +52,6 @@ struct ColliderState {
   std::uint64_t localVersion = 0;  // a part's transform relative to its body's
   int layer = 0;
   std::uint32_t id = 0;       // creation order, for stable ordering
-};
-
-// Settings the solver applies between steps (our drag, limits and frozen axes).
-struct Motion {
-  float drag = 0, angularDrag = 0.05f, maxAngularVelocity = 7;
-  btVector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
 };
 
 struct BodyState {
@@ -70,7 +72,9 @@ struct BodyState {
   bool queued = false;
   std::size_t slot = 0;        // its place in the world's list of bodies
   std::size_t queueSlot = 0;   // its place in the list to rebuild, while queued
-  bool inWorld = false;
+  bool inWorld = false;         // simulated: in Bullet's world, or stepping alone
+  bool alone = false;           // stepped by us, outside Bullet's world (see canStepAlone)
+  std::size_t aloneSlot = 0;    // its place in the world's list of lone bodies
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)
 };

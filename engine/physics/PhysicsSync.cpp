@@ -18,7 +18,7 @@ btTransform PhysicsWorld::Impl::bodyPose(const Rigidbody& b) const {
 }
 
 void PhysicsWorld::Impl::syncColliders() {
-  colliders.each([&](Collider& c) { syncCollider(c); });
+  ownColliders.each([&](Collider& c) { syncCollider(c); });
 }
 
 void PhysicsWorld::Impl::syncCollider(Collider& c) {
@@ -52,6 +52,7 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
 
 void PhysicsWorld::Impl::syncBodies() {
   sweepers.clear();
+  nested.clear();
   bodies.each([&](Rigidbody& b) { syncBody(b); });
 }
 
@@ -59,6 +60,7 @@ void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
   auto& s = detail::stateOf(b);
   if (!s.inWorld) return;
   const std::uint64_t v = b.transform().version();
+  if (!b.isKinematic() && b.transform().parent()) nested.push_back(&b);
   bool reshape = false, relayer = false;
   for (Collider* p : s.parts) {
     auto& ps = detail::stateOf(*p);
@@ -91,7 +93,7 @@ void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
       markSynced(b);
       s.body.setCenterOfMassTransform(bodyPose(b));
       s.body.activate(true);
-      world.updateSingleAabb(&s.body);
+      if (!s.alone) world.updateSingleAabb(&s.body);
     } else {
       // Only a body above it moved (a kinematic platform carries it by contact): it stays put.
       placeTransform(b);
@@ -116,12 +118,12 @@ void PhysicsWorld::Impl::writeBack() {
   // Each pass settles at least one more level of nesting.
   for (bool moved = wrote; moved;) {
     moved = false;
-    bodies.each([&](Rigidbody& b) {
-      auto& s = detail::stateOf(b);
-      if (!s.inWorld || b.isKinematic() || b.transform().version() == s.syncedVersion) return;
-      placeTransform(b);
+    for (Rigidbody* b : nested) {
+      auto& s = detail::stateOf(*b);
+      if (!s.inWorld || b->isKinematic() || b->transform().version() == s.syncedVersion) continue;
+      placeTransform(*b);
       moved = true;
-    });
+    }
   }
 }
 

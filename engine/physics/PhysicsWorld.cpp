@@ -35,7 +35,9 @@ void PhysicsWorld::fixedStep(float dt) {
 
 void PhysicsWorld::prepare() {
   impl_->colliders.tidy();
+  impl_->ownColliders.tidy();
   impl_->bodies.tidy();
+  impl_->loneBodies.tidy();
   impl_->joints.tidy();
   flush();
   impl_->syncColliders();
@@ -45,6 +47,7 @@ void PhysicsWorld::prepare() {
 void PhysicsWorld::simulate(float dt) {
   ++steps_;
   impl_->world.stepSimulation(dt, 0);
+  impl_->stepLoneBodies(dt);
 }
 
 void PhysicsWorld::writeBack() { impl_->writeBack(); }
@@ -171,6 +174,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
   }
   impl_->bodies.remove(b);
   std::erase(impl_->sweepers, &b);
+  std::erase(impl_->nested, &b);
   if (s.queued) impl_->pendingBodies.remove(b);
   s.queued = false;
   s.dirty = true;

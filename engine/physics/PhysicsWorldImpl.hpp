@@ -22,7 +22,14 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
  protected:
   void integrateTransforms(btScalar timeStep) override;
+  // Bodies only: colliders of their own are placed when they are synced.
+  void updateAabbs() override;
 };
+
+namespace detail {
+// Our drag, angular limit and frozen axes on a body's solved velocities.
+void applyMotion(btRigidBody& body, const Motion& m, btScalar dt);
+}  // namespace detail
 
 struct PhysicsWorld::Impl {
   // Broadphase filter: the layer matrix, ignored pairs and the trigger and body rules.
@@ -50,7 +57,9 @@ struct PhysicsWorld::Impl {
   PairCounter pairCounter;
 
   SlotList<Collider, &detail::ColliderState::slot> colliders;  // simulated, in the order they came
+  SlotList<Collider, &detail::ColliderState::ownSlot> ownColliders;  // in the world with objects of their own
   SlotList<Rigidbody, &detail::BodyState::slot> bodies;
+  SlotList<Rigidbody, &detail::BodyState::aloneSlot> loneBodies;  // stepped outside Bullet (PhysicsLone.cpp)
   SlotList<Collider, &detail::ColliderState::queueSlot> pendingColliders;
   SlotList<Rigidbody, &detail::BodyState::queueSlot> pendingBodies;
   SlotList<Joint, &detail::JointState::slot> joints;
@@ -61,6 +70,7 @@ struct PhysicsWorld::Impl {
   std::vector<ContactTracker::Event> events;  // scratch, reused each step
   std::vector<std::size_t> manifoldHints;     // per manifold, where its pair was last step
   std::vector<Rigidbody*> sweepers;           // continuous bodies of this step, in body order
+  std::vector<Rigidbody*> nested;             // dynamic bodies of this step below another object
   std::vector<Collider*> sweepHits;           // scratch of one sweep
 
   // --- filtering (PhysicsFilter.cpp) ---------------------------------------------
@@ -84,6 +94,10 @@ struct PhysicsWorld::Impl {
   btCollisionShape& assembleShape(Rigidbody& b);
   void applyShapeToBody(Rigidbody& b, const btCollisionShape& shape);
   void removeFromWorld(Rigidbody& b);
+  // A dynamic body with no solid part and no joint touches nothing in Bullet's world (the
+  // triggers riding it are objects of their own): it steps alone, as Bullet would step it.
+  static bool canStepAlone(const Rigidbody& b);
+  void stepLoneBodies(btScalar dt);
   void removeFromWorld(Collider& c);
   // Takes an object out and puts it back, so its pairs are filtered again.
   void refilter(btCollisionObject& object);

@@ -21,6 +21,7 @@ namespace detail {
 BodyState::BodyState()
     : body(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &empty, btVector3(1, 1, 1))) {
   body.setUserPointer(&link);
+  link.motion = &motion;
   body.setFriction(0.6f);
   body.setDamping(0, 0);
 }
@@ -208,7 +209,7 @@ void Rigidbody::teleport(Vec3 p, Quat q) {
   btRigidBody& body = state_->body;
   body.setCenterOfMassTransform(bt::pose(p + q * state_->com, q));
   world_->impl_->markSynced(*this);
-  world_->impl_->world.updateSingleAabb(&body);
+  if (!state_->alone) world_->impl_->world.updateSingleAabb(&body);
   wakeUp();
 }
 
