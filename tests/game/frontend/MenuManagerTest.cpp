@@ -139,6 +139,40 @@ TEST_F(CourseScreen, TheBuildLaysTheCourseAndTheBikeAtItsStartAndCountsDown) {
   EXPECT_EQ(errors(), 0);
 }
 
+TEST_F(CourseScreen, TheOverlayFadesOverThreeSecondsOnceTheCourseIsLaid) {
+  MenuManager& m = screen();
+  frames(1);
+  seconds(1.1f);
+  EXPECT_NEAR(m._Overlay->fadedAlpha(), 1, 0.05);
+  seconds(1.5f);
+  EXPECT_NEAR(m._Overlay->fadedAlpha(), 0.5, 0.05);
+  seconds(1.3f);
+  EXPECT_NEAR(m._Overlay->fadedAlpha(), MenuManager::kOverlayClear, 0.05);
+}
+
+struct FadeCase {
+  bool fadeIn;
+  float from, to;
+  float afterQuarterSecond;
+};
+
+// The music moves by the frame time each frame until it reaches its end.
+TEST_F(CourseScreen, TheMusicFadesByTheFrameTime) {
+  for (const FadeCase& c : {FadeCase{false, 0.5f, 0, 0.25f}, FadeCase{true, 0, 0.5f, 0.25f}}) {
+    SCOPED_TRACE(c.fadeIn ? "in" : "out");
+    MenuManager& m = screen();
+    m._MusicAudioSource = &engine->world().create("Music").addComponent<AudioSource>();
+    m._MusicAudioSource->setVolume(c.from);
+    m.setEnabled(false);  // no course build, only the fade
+    m.startRoutine(m.FadeMusic(c.fadeIn));
+    seconds(0.25f);
+    EXPECT_NEAR(m._MusicAudioSource->volume(), c.afterQuarterSecond, 0.05);
+    seconds(1);
+    EXPECT_FLOAT_EQ(m._MusicAudioSource->volume(), c.to);
+    engine->world().clear();
+  }
+}
+
 TEST_F(CourseScreen, PlayingAgainReplacesTheCourseAndTheBike) {
   MenuManager& m = screen();
   frames(1);
