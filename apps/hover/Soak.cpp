@@ -72,6 +72,7 @@ class Soak {
       const double heap = heapInUseMb();
       if (result.missions <= kWarmUpMissions) warmUpHeap = std::max(warmUpHeap, heap);
       result.heapGrowthMb = heap - warmUpHeap;
+      result.heapMb = heap;
       if (result.broken.empty() && result.heapGrowthMb > kHeapSlackMb)
         result.broken = fmt::format("the heap in use grew to {:.1f} MB after mission {}, {:.1f} MB over the warm-up's most{}",
                                     heap, i, result.heapGrowthMb, replay(i));
@@ -164,10 +165,10 @@ SoakResult runSoak(const HostOptions& base, const SoakOptions& options, std::ost
 void printSoakSummary(const SoakOptions& options, const SoakResult& r, double wallSeconds, std::ostream& out) {
   out << fmt::format("soak: {} mission{} from seed {}: {} won, {} failed, {} broken off by the extra input\n", r.missions,
                      r.missions == 1 ? "" : "s", options.seed, r.won, r.failed, r.brokeOff);
-  out << fmt::format("{:.0f} s of game time in {:.1f} s ({:.1f} missions a second); peak memory {:.0f} MB, heap {:+.1f} MB "
-                     "over the warm-up\n",
+  out << fmt::format("{:.0f} s of game time in {:.1f} s ({:.1f} missions a second); peak memory {:.0f} MB; heap in use "
+                     "between missions {:.1f} MB, {:+.1f} MB over the warm-up's most\n",
                      r.gameSeconds, wallSeconds, wallSeconds > 0 ? r.missions / wallSeconds : 0.0, r.peakResidentMb,
-                     r.heapGrowthMb);
+                     r.heapMb, r.heapGrowthMb);
   out << (r.broken.empty() ? std::string("every rule held\n") : "broken: " + r.broken + "\n");
 }
 

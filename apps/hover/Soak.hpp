@@ -28,6 +28,7 @@ struct SoakResult {
   std::string broken;  // the first broken rule, with where and how to replay it
   double gameSeconds = 0;
   double peakResidentMb = 0;
+  double heapMb = 0;        // the heap in use after the last mission
   double heapGrowthMb = 0;  // the heap in use after the last mission over the warm-up's most
 };
 
