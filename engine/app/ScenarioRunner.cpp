@@ -14,6 +14,7 @@
 #include <set>
 #include <utility>
 
+#include "autopilot/Autopilot.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptTouches.hpp"
 #include "engine/app/ScriptValues.hpp"
@@ -169,6 +170,7 @@ class Session {
         {"axis", &Session::axis},            {"tilt", &Session::tilt},         {"set", &Session::set},
         {"call", &Session::call},            {"teleport", &Session::teleport}, {"expect", &Session::expect},
         {"events", &Session::eventsCmd}, {"serve", &Session::serve},       {"config", &Session::configCmd},
+        {"drive", &Session::drive},
     };
     auto it = commands.find(line.words[0]);
     if (it == commands.end()) {
@@ -558,6 +560,134 @@ class Session {
     r.object->transform().setPosition(to);
   }
 
+  // --- driving by the autopilot (autopilot/Autopilot.hpp) ---------------------------
+
+  static constexpr const char* kDriveUsage =
+      "usage: drive to X Z [within S] | drive to TARGET [within S] | drive follow TARGET [for S] | "
+      "drive stop [within S] | drive speed F";
+  static constexpr double kDriveSeconds = 60;   // drive to, without `within`
+  static constexpr double kFollowSeconds = 10;  // drive follow, without `for`
+  static constexpr double kStopSeconds = 10;    // drive stop, without `within`
+  static constexpr double kThrottleSeconds = 2; // drive speed: the handle is dragged in a few frames
+
+  autopilot::Autopilot& driver() {
+    if (!driver_) driver_ = std::make_unique<autopilot::Autopilot>(engine());
+    return *driver_;
+  }
+
+  void drive() {
+    if (count() < 2) throw LineError(kDriveUsage);
+    const std::string& how = word(1);
+    if (how == "speed") return driveSpeed();
+    if (how == "stop") return driveStop();
+    if (how == "to") return driveTo();
+    if (how == "follow") return driveFollow();
+    throw LineError(kDriveUsage);
+  }
+
+  // Seconds after `keyword` at the line's end (the words before it are the
+  // command's), or the default; `end` is where the command's words stop.
+  double timeLimit(const char* keyword, double fallback, std::size_t& end) const {
+    end = count();
+    if (count() >= 2 && word(count() - 2) == keyword) {
+      end = count() - 2;
+      return seconds(count() - 1);
+    }
+    return fallback;
+  }
+
+  std::string whereTheCraftIs() {
+    autopilot::Autopilot& d = driver();
+    if (!d.hasCraft()) return d.problem().empty() ? "with no hovercraft" : d.problem();
+    const Vec3 p = d.position();
+    std::string at = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+    if (!d.problem().empty()) at += "; " + d.problem();
+    return at;
+  }
+
+  // Frames of the autopilot until `done` holds (checked before each frame) or the time is up.
+  template <class Done>
+  bool driveUntil(double limit, Done&& done) {
+    const std::int64_t frames = std::max<std::int64_t>(1, host_.framesFor(limit));
+    autopilot::Autopilot& d = driver();
+    bool ok = false;
+    for (std::int64_t i = 0; i <= frames && !ok; ++i) {
+      d.tick();
+      ok = done();
+      if (!ok && i < frames) step(1);
+    }
+    return ok;
+  }
+
+  void driveOutcome(bool ok, const std::string& failure) {
+    driver().letGo();
+    if (ok)
+      ++totals_.passed;
+    else
+      fail(failure);
+  }
+
+  void driveSpeed() {
+    needWords(3, "drive speed F");
+    const double share = number(2);
+    if (share < 0 || share > 1) throw LineError(fmt::format("drive speed takes a throttle from 0 (rest) to 1 (full), not '{}'", word(2)));
+    autopilot::Autopilot& d = driver();
+    d.setCruise(static_cast<float>(share));
+    d.holdThrottle();
+    const bool ok = driveUntil(kThrottleSeconds, [&] { return d.throttleSet(); });
+    driveOutcome(ok, fmt::format("drive speed {}: the throttle did not get there in {} s, {}", word(2),
+                                 kThrottleSeconds, whereTheCraftIs()));
+  }
+
+  void driveStop() {
+    std::size_t end = 0;
+    const double limit = timeLimit("within", kStopSeconds, end);
+    if (end != 2) throw LineError("usage: drive stop [within S]");
+    autopilot::Autopilot& d = driver();
+    d.stop();
+    const bool ok = driveUntil(limit, [&] { return d.still() && d.throttleSet(); });
+    driveOutcome(ok, fmt::format("drive stop: still moving at {:.1f} m/s after {} s, {}", d.speed(),
+                                 text::fromFloat(static_cast<float>(limit)), whereTheCraftIs()));
+  }
+
+  void driveTo() {
+    std::size_t end = 0;
+    const double limit = timeLimit("within", kDriveSeconds, end);
+    autopilot::Autopilot& d = driver();
+    std::string goal;
+    if (end == 4 && numbers::real(word(2)) && numbers::real(word(3))) {
+      d.driveTo(Vec3(number(2), 0, number(3)));
+      goal = word(2) + " " + word(3);
+    } else if (end == 3) {
+      Resolved r = target(2);
+      d.driveTo(*r.object);
+      goal = word(2);
+    } else {
+      throw LineError("usage: drive to X Z [within S] | drive to TARGET [within S]");
+    }
+    const bool ok = driveUntil(limit, [&] { return d.arrived() || d.goalLost(); }) && !d.goalLost();
+    const std::string seconds = text::fromFloat(static_cast<float>(limit));
+    driveOutcome(ok, d.goalLost() ? fmt::format("drive to {}: the target went away, {}", goal, whereTheCraftIs())
+                                  : fmt::format("drive to {}: {:.1f} m short after {} s, {}", goal, d.distanceToGoal(),
+                                                seconds, whereTheCraftIs()));
+  }
+
+  // Passes when the target is still there and at most twice the following gap away at the end.
+  void driveFollow() {
+    std::size_t end = 0;
+    const double limit = timeLimit("for", kFollowSeconds, end);
+    if (end != 3) throw LineError("usage: drive follow TARGET [for S]");
+    Resolved r = target(2);
+    autopilot::Autopilot& d = driver();
+    d.follow(*r.object);
+    driveUntil(limit, [&] { return d.goalLost(); });
+    const bool ok = !d.goalLost() && d.hasCraft() && d.distanceToGoal() <= 2 * autopilot::Autopilot::kFollowGap;
+    driveOutcome(ok, d.goalLost() ? fmt::format("drive follow {}: the target went away, {}", word(2), whereTheCraftIs())
+                                  : fmt::format("drive follow {}: {:.1f} m behind after {} s, {}", word(2),
+                                                d.distanceToGoal(), text::fromFloat(static_cast<float>(limit)),
+                                                whereTheCraftIs()));
+  }
+
   void eventsCmd() {
     needWords(2, "events clear");
     if (word(1) != "clear") throw LineError("usage: events clear");
@@ -749,6 +879,7 @@ class Session {
   Vec2 pressedAt_{0};
   bool booted_ = false;
   std::string serverAddress_;  // the last `serve`'s, kept after `serve stop` for a refused address
+  std::unique_ptr<autopilot::Autopilot> driver_;  // made by the first `drive`
   std::unique_ptr<FileServer> server_;  // last: stops before the host goes
 };
 

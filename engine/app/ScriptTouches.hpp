@@ -1,39 +1,18 @@
 #pragma once
-// How a script's `click`, `press`, `release` and `drag` reach a widget: a
-// finger goes down (moves, and lifts) on what the player sees of it, through
-// Input and the UI system's pointer path, as a player's would. So canvases
-// stack by sort order, a graphic on top takes the touch, and a widget scaled to
-// nothing or off screen cannot be touched.
+// How a script's `click`, `press`, `release` and `drag` reach a widget: its
+// finger goes down (moves, and lifts) where engine/ui/TouchPoints.hpp says a
+// player's would, through Input and the UI system's pointer path.
 
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "engine/core/Math.hpp"
 #include "engine/object/Ref.hpp"
 #include "engine/ui/Listeners.hpp"
+#include "engine/ui/TouchPoints.hpp"
 
 namespace hover {
 
-class Button;
-class Engine;
-class GameObject;
-
 // The finger scripts touch with (`touch begin X Y` is the same one).
 inline constexpr int kScriptFinger = 0;
-
-// Where a player touches to press the button: its visible centre on the screen.
-// Empty, with `problem` saying why no touch reaches it, when the button is
-// scaled to nothing, off screen, or under another widget that would take the touch.
-std::optional<Vec2> touchPoint(Engine& engine, Button& button, std::string& problem);
-
-// Where a player puts a finger to drag `widget` (an object with a drag
-// handler, such as a scroll view): the centre of its drag box, the part of its
-// rectangle on the screen. A scroll view wider than the screen is dragged from
-// the screen's middle. Empty, with `problem` saying why, when it is scaled to
-// nothing, wholly off screen, or when a finger there would drag something else
-// (or nothing: a graphic without a drag handler above it takes the touch).
-std::optional<Vec2> dragPoint(Engine& engine, GameObject& widget, std::string& problem);
 
 // Counts what one of a widget's events fires while it is watched.
 template <class Widget, class... Args>

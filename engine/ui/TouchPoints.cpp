@@ -1,4 +1,4 @@
-#include "engine/app/ScriptTouches.hpp"
+#include "engine/ui/TouchPoints.hpp"
 
 #include <fmt/format.h>
 

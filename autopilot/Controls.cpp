@@ -1,0 +1,200 @@
+#include "autopilot/Controls.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/host/Engine.hpp"
+#include "engine/object/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/ScrollbarAxis.hpp"
+#include "engine/ui/TouchPoints.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace hover::autopilot {
+namespace {
+
+// Close enough to the wanted throttle: a hundredth of the bar.
+constexpr float kThrottleSlack = 0.01f;
+// Past the bar's ends a finger pins the value at the end.
+constexpr float kPastTheEnd = 20;
+
+template <class Visit>
+void forEachObject(World& world, Visit&& visit) {
+  std::vector<GameObject*> stack = world.roots();
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    visit(*go);
+    for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+  }
+}
+
+Ref<Button> buttonOn(GameObject& go) { return go.getComponent<Button>(); }
+
+}  // namespace
+
+Controls::Controls(Engine& engine)
+    : engine_(engine),
+      throttleFinger_(engine, kThrottleFinger),
+      steeringFinger_(engine, kSteeringFinger),
+      buttonFinger_(engine, kButtonFinger) {}
+
+void Controls::find() {
+  throttle_ = {};
+  left_ = right_ = anchor_ = switch_ = {};
+  forEachObject(engine_.world(), [&](GameObject& go) {
+    if (auto axis = go.getComponent<ScrollbarAxis>(); axis && axis->axisName == "Vertical") {
+      Ref<Scrollbar> bar = axis->scrollbar ? axis->scrollbar : go.getComponent<Scrollbar>();
+      // The one on screen wins over one in a hidden canvas.
+      if (bar && (!throttle_ || (!throttle_->isActiveAndEnabled() && bar->isActiveAndEnabled()))) throttle_ = bar;
+    }
+    const std::string& name = go.name();
+    Ref<Button>* slot = name == "Left" ? &left_ : name == "Right" ? &right_ : name == "Anchor" ? &anchor_
+                        : name == "SwitchButton"                            ? &switch_
+                                                                            : nullptr;
+    if (!slot) return;
+    if (Ref<Button> b = buttonOn(go); b && (!*slot || (!(*slot)->canFire() && b->canFire()))) *slot = b;
+  });
+}
+
+void Controls::beginFrame() {
+  if (tapped_) buttonFinger_.lift();
+  tapped_ = false;
+}
+
+// --- throttle ---------------------------------------------------------------------
+
+bool Controls::hasThrottle() const { return throttle_ && throttle_->isActiveAndEnabled(); }
+
+float Controls::throttle() const { return throttle_ ? throttle_->value() : 0.5f; }
+
+// The screen direction in which the value grows, one bar length long.
+Vec2 Controls::alongBar() const {
+  return handlePoint(1) - handlePoint(0);
+}
+
+// Where the handle's centre is on the screen at `value`: the handle spans
+// [v × (1 − size), that + size] of its sliding area along the bar.
+Vec2 Controls::handlePoint(float value) const {
+  const Scrollbar& bar = *throttle_;
+  RectTransform* h = bar.handleRect.get();
+  RectTransform* area = h ? h->parentRect() : bar.gameObject().getComponent<RectTransform>().get();
+  if (!area) return Vec2(0);
+  const auto c = area->screenCorners();  // bottom-left, top-left, top-right, bottom-right
+  const bool vertical = bar.direction() == ScrollbarDirection::BottomToTop || bar.direction() == ScrollbarDirection::TopToBottom;
+  Vec2 start = vertical ? (c[0] + c[3]) * 0.5f : (c[0] + c[1]) * 0.5f;
+  Vec2 end = vertical ? (c[1] + c[2]) * 0.5f : (c[3] + c[2]) * 0.5f;
+  if (bar.direction() == ScrollbarDirection::RightToLeft || bar.direction() == ScrollbarDirection::TopToBottom)
+    std::swap(start, end);
+  const float t = bar.size() * 0.5f + value * (1 - bar.size());
+  return start + (end - start) * t;
+}
+
+bool Controls::setThrottle(float value, std::string& problem) {
+  if (!hasThrottle()) {
+    throttleFinger_.lift();
+    problem = "no throttle on the screen (a scrollbar feeding the Vertical axis)";
+    return false;
+  }
+  const float have = throttle_->value();
+  if (std::fabs(have - value) <= kThrottleSlack) return true;
+  if (!throttleFinger_.down()) {
+    const Vec2 at = handlePoint(have);
+    const UiSystem::Hit hit = engine_.system<UiSystem>().hitAt(at);
+    if (hit.dragged != &throttle_->gameObject()) {
+      problem = "the throttle's handle cannot be touched: " +
+                std::string(hit.graphic ? "'" + hit.graphic->gameObject().path() + "' is over it" : "nothing is hit there");
+      return false;
+    }
+    throttleFinger_.press(at);
+    throttlePressedAt_ = at;
+    throttleDragging_ = false;
+    return false;
+  }
+  const Vec2 along = alongBar();
+  const float length = glm::length(along);
+  Vec2 to = handlePoint(value);
+  if (value >= 1) to += along / length * kPastTheEnd;
+  if (value <= 0) to -= along / length * kPastTheEnd;
+  const float threshold = engine_.system<UiSystem>().dragThreshold();
+  if (!throttleDragging_ && glm::distance(to, throttlePressedAt_) < threshold + 1) {
+    // A drag begins only past the threshold: go past it first, then come back.
+    const float side = value > have ? 1.0f : -1.0f;
+    to = throttlePressedAt_ + along / length * side * (threshold + 2);
+  }
+  throttleDragging_ = throttleDragging_ || glm::distance(to, throttlePressedAt_) >= threshold;
+  throttleFinger_.moveTo(to);
+  return false;
+}
+
+// --- steering -----------------------------------------------------------------------
+
+bool Controls::reachable(Button* button) const {
+  if (!button || !button->canFire()) return false;
+  std::string problem;
+  return touchPoint(engine_, *button, problem).has_value();
+}
+
+bool Controls::canSteer() const { return reachable(left_.get()) && reachable(right_.get()); }
+
+void Controls::steer(Steer side) {
+  Button* want = side == Steer::Left ? left_.get() : side == Steer::Right ? right_.get() : nullptr;
+  if (steeringFinger_.down()) {
+    if (side == held_) return;
+    steeringFinger_.lift();
+    held_ = Steer::Straight;
+    return;  // the other arrow next frame
+  }
+  if (!want || !want->canFire()) return;
+  std::string problem;
+  if (const auto at = touchPoint(engine_, *want, problem)) {
+    steeringFinger_.press(*at);
+    held_ = side;
+  }
+}
+
+// --- buttons ---------------------------------------------------------------------------
+
+bool Controls::hasAnchor() const { return anchor_ && anchor_->canFire(); }
+
+bool Controls::tap(Button& button, std::string& problem) {
+  if (buttonFinger_.down()) {
+    problem = "the button finger is still down";
+    return false;
+  }
+  const auto at = touchPoint(engine_, button, problem);
+  if (!at) return false;
+  buttonFinger_.press(*at);
+  tapped_ = true;
+  return true;
+}
+
+bool Controls::tapAnchor(std::string& problem) {
+  if (!hasAnchor()) {
+    problem = "no anchor button on the screen";
+    return false;
+  }
+  return tap(*anchor_, problem);
+}
+
+bool Controls::bringBackArrows() {
+  if (canSteer() || !reachable(switch_.get())) return false;
+  if (left_ && left_->gameObject().activeInHierarchy()) return false;  // shown but covered: the switch would hide them
+  std::string problem;
+  return tap(*switch_, problem);
+}
+
+void Controls::liftThrottle() { throttleFinger_.lift(); }
+
+void Controls::liftAll() {
+  throttleFinger_.lift();
+  steeringFinger_.lift();
+  buttonFinger_.lift();
+  held_ = Steer::Straight;
+  tapped_ = false;
+}
+
+}  // namespace hover::autopilot
