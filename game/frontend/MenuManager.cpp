@@ -93,22 +93,20 @@ void MenuManager::start() {
   startBuild(LevelSelectionScript::levelIndexNo + 1);
 }
 
-// The stored model index; one outside the list or on an empty entry falls back to model 0.
+ObjectTemplate MenuManager::modelAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(atvModel.size())) return {};
+  return atvModel[static_cast<std::size_t>(index)];
+}
+
+// The stored model; one outside the list or on an empty entry falls back to model 0.
 void MenuManager::chooseBike() {
   const int stored = engine().store().getInt(keys::TruckID);
-  const bool usable = stored >= 0 && stored < static_cast<int>(atvModel.size()) &&
-                      atvModel[static_cast<std::size_t>(stored)];
-  int index = stored;
-  if (!usable && stored != 0) {
-    engine().reportError(kWhere, "stored \"TruckID\" " + std::to_string(stored) + " names no bike model (atvModel has " +
-                                     std::to_string(atvModel.size()) + " entries, 0 to " +
-                                     std::to_string(static_cast<int>(atvModel.size()) - 1) +
-                                     ", each a template); model 0 is used");
-    index = 0;
-  }
-  _MotorCycleTemplate = index >= 0 && index < static_cast<int>(atvModel.size())
-                            ? atvModel[static_cast<std::size_t>(index)]
-                            : ObjectTemplate{};
+  _MotorCycleTemplate = modelAt(stored);
+  if (_MotorCycleTemplate || stored == 0) return;
+  engine().reportError(kWhere, "stored \"TruckID\" " + std::to_string(stored) +
+                                   " names no bike model (atvModel has " + std::to_string(atvModel.size()) +
+                                   " entries from 0, each a template or empty); model 0 is used");
+  _MotorCycleTemplate = modelAt(0);
 }
 
 // --- course build ----------------------------------------------------------------------------

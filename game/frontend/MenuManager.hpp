@@ -66,6 +66,8 @@ class MenuManager : public Component {
   static std::string distanceLabel(Vec3 finish, Vec3 bike);
   // The time limit of a course index, or none (-1) outside the table.
   int timeLimitOf(int courseIndex) const;
+  // The bike model at `index`; an empty template outside the list.
+  ObjectTemplate modelAt(int index) const;
 
   void awake() override;
   void start() override;
