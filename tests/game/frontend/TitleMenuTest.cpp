@@ -96,6 +96,8 @@ const StoredSettings kStoredSettings[] = {
     {"AboveTheChoices", 2, 3, 3, kEditorSprite, "low off, medium on, high off", "arrow on, tilt off, steer off"},
 };
 
+void PrintTo(const StoredSettings& row, std::ostream* os) { *os << row.name; }
+
 class StoredSettingsDrawn : public TitleMenu, public ::testing::WithParamInterface<StoredSettings> {};
 
 TEST_P(StoredSettingsDrawn, AtStart) {
