@@ -12,11 +12,14 @@ mkdir folder empty-scripts assets  # assets: play finds its folder, and fails la
 
 # arguments (words split on blanks) => the message the output must hold
 cases=$(cat <<'TABLE'
-frobnicate => unknown command 'frobnicate'; the commands are run, check, store, play
- => a command is required: run, check, store, play
+frobnicate => unknown command 'frobnicate'; the commands are run, check, store, play, soak
+ => a command is required: run, check, store, play, soak
 play --seconds abc => --seconds: 'abc' is not a time of more than 0 and at most 86400 seconds (a day)
 play --seconds 86400.5 => --seconds: '86400.5' is not a time of more than 0 and at most 86400 seconds (a day)
 play --seconds 0 => --seconds: '0' is not a time of more than 0 and at most 86400 seconds (a day)
+soak --missions 0 => --missions: '0' is not a count from 1 to 1000000
+soak --missions 1000001 => --missions: '1000001' is not a count from 1 to 1000000
+soak --start 1.5 => --start: '1.5' is not a mission of the run from 1 to 1000000
 play --mission 9 => --mission: '9' is not a mission from 1 to 8
 play --mission 0 => --mission: '0' is not a mission from 1 to 8
 play --mission 1 --scene Menu => --scene excludes --mission
