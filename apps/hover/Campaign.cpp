@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <sstream>
+#include <utility>
 
 #include "apps/hover/Plans.hpp"
 #include "engine/app/ScenarioRunner.hpp"
@@ -44,23 +45,27 @@ class Campaign {
  private:
   std::filesystem::path planFile(int n) const { return winPlan(options_.plans, host_.engine().assets(), n); }
 
-  // Runs a script with the narrator watching; the runner's complaints are kept.
-  bool run(const Script& script, const HostRun& how, std::string& problem) {
+  bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHomeScene; }
+
+  // Runs on the host with the narrator watching; the runner's first complaint is kept.
+  template <class Run>
+  bool attempt(std::string& problem, Run&& run) {
     RunTotals totals;
     std::ostringstream complaints;
-    const bool ok = runOnHost(host_, script, totals, complaints, how);
+    const bool ok = run(totals, complaints);
     if (!ok) problem = firstLine(complaints.str());
     return ok;
   }
 
-  bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHomeScene; }
-
-  // The title, the terms and the menu, once, before the first mission.
-  bool open(std::string& problem) {
-    if (opened_) return true;
-    opened_ = true;
-    const bool accepted = host_.engine().store().getInt(game::keys::ShowTerms) == 1;
-    return run(openingScript(accepted), hooked_, problem);
+  // Alone, the mission's plan makes its own way in; in the campaign the title,
+  // the terms and the menu come once, before the first mission.
+  bool open(const Script& plan, std::string& problem) {
+    return attempt(problem, [&](RunTotals& totals, std::ostream& complaints) {
+      if (options_.mission) return openAlone(host_, plan, hooked_, totals, complaints);
+      if (std::exchange(opened_, true)) return true;
+      const bool accepted = host_.engine().store().getInt(game::keys::ShowTerms) == 1;
+      return runOnHost(host_, openingScript(accepted), totals, complaints, hooked_);
+    });
   }
 
   MissionResult playMission(int n) {
@@ -71,14 +76,12 @@ class Campaign {
     const Script plan = readScript(file, errors);
     if (!errors.empty()) return missed(n, errors.front());
     std::string problem;
-    if (options_.mission && !run(linesBeforeBoot(plan), hooked_, problem)) return missed(n, problem);
-    if (!open(problem)) return missed(n, problem);
+    if (!open(plan, problem)) return missed(n, problem);
     narrator_.beginMission(n);
     narrator_.say(fmt::format("Level{}: plan {}", n, file.filename().string()));
-    HostRun carryOn = hooked_;
-    carryOn.carryOn = true;
-    carryOn.home = kHomeScene;
-    const bool ok = run(plan, carryOn, problem);
+    const bool ok = attempt(problem, [&](RunTotals& totals, std::ostream& complaints) {
+      return runOnHost(host_, plan, totals, complaints, fromHome(hooked_));
+    });
     MissionResult result = narrator_.endMission();
     if (!ok) {
       result.outcome = "plan failed";
@@ -100,7 +103,7 @@ class Campaign {
 
   // After a plan that went wrong, the next one starts from the menu again.
   void backHome() {
-    if (!opened_ || onHome()) return;
+    if (onHome()) return;
     if (host_.boot(kHomeScene)) narrator_.say("back to the menu for the next mission");
   }
 

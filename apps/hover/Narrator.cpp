@@ -51,8 +51,7 @@ void Narrator::say(const std::string& what) { out_ << fmt::format("{:>9.2f} s  {
 
 void Narrator::beginMission(int mission) {
   result_ = MissionResult{.mission = mission, .outcome = "not ended"};
-  atStart_ = {};
-  atStart_ = gainsSinceStart();
+  atStart_ = storeNow();
   missionOn_ = false;
   reportAt_.reset();
 }
@@ -68,10 +67,15 @@ MissionResult Narrator::endMission() {
   return result_;
 }
 
-Narrator::Gains Narrator::gainsSinceStart() {
+Narrator::Gains Narrator::storeNow() {
   const SettingsStore& store = host_.engine().store();
-  return {store.getInt(game::keys::totalCoins) - atStart_.coins, store.getInt(game::keys::MedalsCount) - atStart_.medals,
-          store.getFloat(game::keys::DrivingSkills) - atStart_.skill};
+  return {store.getInt(game::keys::totalCoins), store.getInt(game::keys::MedalsCount),
+          store.getFloat(game::keys::DrivingSkills)};
+}
+
+Narrator::Gains Narrator::gainsSinceStart() {
+  const Gains now = storeNow();
+  return {now.coins - atStart_.coins, now.medals - atStart_.medals, now.skill - atStart_.skill};
 }
 
 void Narrator::beforeLine(const ScriptLine& line) {

@@ -58,6 +58,7 @@ class Narrator {
   void onEvent(const Event& e);
   void tellCounters();
   void tellEnd();
+  Gains storeNow();
   Gains gainsSinceStart();
   std::string scene();
   double now();

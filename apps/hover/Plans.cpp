@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/Engine.hpp"
+#include "game/state/StoreKeys.hpp"
+
 namespace hover::cli {
 
 std::filesystem::path winPlan(const std::filesystem::path& folder, const std::filesystem::path& assets, int mission) {
@@ -23,6 +26,18 @@ Script linesBeforeBoot(const Script& plan) {
     before.lines.push_back(line);
   }
   return before;
+}
+
+HostRun fromHome(HostRun hooks) {
+  hooks.carryOn = true;
+  hooks.home = kHomeScene;
+  return hooks;
+}
+
+bool openAlone(Host& host, const Script& plan, const HostRun& hooks, RunTotals& totals, std::ostream& complaints) {
+  if (!runOnHost(host, linesBeforeBoot(plan), totals, complaints, hooks)) return false;
+  const bool accepted = host.engine().store().getInt(game::keys::ShowTerms) == 1;
+  return runOnHost(host, openingScript(accepted), totals, complaints, hooks);
 }
 
 }  // namespace hover::cli

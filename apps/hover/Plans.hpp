@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/app/ScenarioRunner.hpp"
 #include "engine/app/Script.hpp"
 
 namespace hover::cli {
@@ -20,5 +21,14 @@ Script openingScript(bool termsAccepted);
 
 // The lines before a plan's first boot (the unlocks it stores, its seed).
 Script linesBeforeBoot(const Script& plan);
+
+// The hooks, carrying on from the menu: a plan's lines before its `boot Menu`
+// and the boot itself are skipped while "Menu" is on.
+HostRun fromHome(HostRun hooks);
+
+// The way to a plan played alone on a fresh host: its lines before its boot,
+// then the opening (the terms as those lines left them). False at the first
+// failure, which `complaints` holds; then the plan runs `fromHome`.
+bool openAlone(Host& host, const Script& plan, const HostRun& hooks, RunTotals& totals, std::ostream& complaints);
 
 }  // namespace hover::cli

@@ -12,7 +12,6 @@
 #include "apps/hover/Plans.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/state/StoreKeys.hpp"
 
 namespace hover::cli {
 namespace {
@@ -122,18 +121,11 @@ class Soak {
       mischief.frame();
       return {};
     };
-    // As the demo plays it: the plan's unlocks, the way in from the title, the plan.
+    // As the demo plays it alone: the plan's unlocks, the way in from the title, the plan.
     RunTotals totals;
     std::ostringstream complaints;
-    HostRun carryOn = how;
-    carryOn.carryOn = true;
-    carryOn.home = kHomeScene;
-    const bool accepted = [&] {
-      runOnHost(host, linesBeforeBoot(script), totals, complaints, how);
-      return host.engine().store().getInt(game::keys::ShowTerms) == 1;
-    }();
-    const bool planDone = runOnHost(host, openingScript(accepted), totals, complaints, how) &&
-                          runOnHost(host, script, totals, complaints, carryOn);
+    const bool planDone = openAlone(host, script, how, totals, complaints) &&
+                          runOnHost(host, script, totals, complaints, fromHome(how));
     ++result.missions;
     result.gameSeconds += host.engine().time().unscaledTime();
     if (!invariants.broken().empty()) {
