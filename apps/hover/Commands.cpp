@@ -2,6 +2,7 @@
 
 #include "apps/hover/Campaign.hpp"
 #include "apps/hover/Soak.hpp"
+#include "apps/viewer/GameWindow.hpp"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,6 @@ const TypeRegistry& gameTypes() {
   return *registry;
 }
 
-namespace {
 
 HostOptions hostOptions(const CommonOptions& c) {
   HostOptions o;
@@ -46,6 +46,8 @@ HostOptions hostOptions(const CommonOptions& c) {
   o.types = &gameTypes();
   return o;
 }
+
+namespace {
 
 std::string storeLine(const StoreEntry& e) {
   const char* type = std::holds_alternative<int>(e.value) ? "int" : std::holds_alternative<float>(e.value) ? "float" : "text";
@@ -173,6 +175,7 @@ int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
 }  // namespace
 
 int playGame(const CommonOptions& common, const PlayArgs& args) {
+  if (!args.screenshot.empty() || (!args.headless && view::displayAvailable())) return playInWindow(common, args);
   return args.freeRun ? freeRun(common, args) : campaignDemo(common, args);
 }
 

@@ -7,6 +7,7 @@
 
 namespace hover {
 class TypeRegistry;
+struct HostOptions;
 }
 
 namespace hover::cli {
@@ -31,8 +32,9 @@ struct StoreArgs {
 struct PlayArgs {
   // `--scene` or `--seconds` given: boot the scene and let it run, printing events.
   bool freeRun = false;
-  bool headless = false;  // no window yet: every run is headless
+  bool headless = false;  // no window, even with a display
   double seconds = 10;
+  std::string screenshot; // a PNG of the frame at `seconds` of the scene, then exit
   std::string scene;
   // Otherwise the campaign demo: one mission (1..8) or all, plans from a folder.
   int mission = 0;
@@ -44,11 +46,14 @@ struct SoakArgs {
   int start = 1;
   std::string plans;
 };
+HostOptions hostOptions(const CommonOptions& common);
 
 int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts);
 int checkAssets(const CommonOptions& common);
 int storeTool(const CommonOptions& common, const StoreArgs& args);
 int playGame(const CommonOptions& common, const PlayArgs& args);
 int soak(const CommonOptions& common, const SoakArgs& args);
+// `play` in a window (or, for a screenshot, offscreen in a hidden one).
+int playInWindow(const CommonOptions& common, const PlayArgs& args);
 
 }  // namespace hover::cli

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   auto* mission = play->add_option("--mission", playArgs.mission, "play this one mission of the campaign (1 to 8)")
                       ->check(wholeRule("a mission from 1 to 8", 1, 8));
   play->add_option("--plans", playArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
-  play->add_flag("--headless", playArgs.headless, "play the campaign without a window (the only way there is yet)");
+  play->add_flag("--headless", playArgs.headless, "no window, even with a display");
+  play->add_option("--screenshot", playArgs.screenshot, "render the frame at --seconds of the scene to this PNG and exit");
   mission->excludes(scene)->excludes(seconds);
 
   auto* soak = app.add_subcommand("soak", "play random missions with random extra input, checking every frame");

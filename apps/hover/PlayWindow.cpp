@@ -1,0 +1,51 @@
+// `hover play` with a display: the game in a window from its first scene (or
+// the one named), or one frame of it as a picture.
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "apps/hover/Commands.hpp"
+#include "apps/viewer/GameWindow.hpp"
+#include "engine/app/Host.hpp"
+
+namespace hover::cli {
+
+int playInWindow(const CommonOptions& common, const PlayArgs& args) {
+  const bool screenshot = !args.screenshot.empty();
+  std::unique_ptr<Host> host = std::make_unique<Host>(hostOptions(common));
+  view::WindowOptions options;
+  options.hidden = screenshot;
+  options.sound = !screenshot;
+  std::unique_ptr<view::GameWindow> window;
+  try {
+    window = std::make_unique<view::GameWindow>(*host, options);
+  } catch (const std::exception& e) {
+    if (screenshot) throw;
+    std::cerr << fmt::format("hover: {}; playing headless\n", e.what());
+    window.reset();
+    host.reset();
+    PlayArgs headless = args;
+    headless.headless = true;
+    return playGame(common, headless);
+  }
+  if (!host->boot(args.scene)) return 1;
+  if (screenshot) {
+    host->run(args.seconds);
+    const auto pixels = window->capture(1280, 720);
+    if (!view::writePng(args.screenshot, 1280, 720, pixels)) {
+      std::cerr << fmt::format("hover: cannot write {}\n", args.screenshot);
+      return 1;
+    }
+    return 0;
+  }
+  if (args.freeRun) {
+    // A timed run: the game's own frames, drawn as they go.
+    for (std::int64_t n = host->framesFor(args.seconds); n > 0 && !window->closed(); --n) window->turn(1);
+    host->engine().store().flush();
+    return 0;
+  }
+  window->run();
+  return 0;
+}
+
+}  // namespace hover::cli
