@@ -284,7 +284,7 @@ namespace {
 // text on it; one without a sprite left white is a translucent dark panel.
 Vec4 imageColour(const std::string& sprite, Vec4 colour) {
   if (sprite.empty())
-    return colour == Vec4(1) ? Vec4(0.10f, 0.12f, 0.18f, 0.72f) : colour;
+    return colour == Vec4(1) ? Vec4(0.10f, 0.12f, 0.18f, 0.5f) : colour;
   const std::uint64_t h = std::hash<std::string>{}(sprite);
   const Vec4 tint{0.25f + 0.4f * hashUnit(h), 0.25f + 0.4f * hashUnit(h + 1), 0.30f + 0.4f * hashUnit(h + 2), 1};
   return tint * colour;

@@ -85,6 +85,7 @@ void Synth::render(float* out, int frames) {
       s += wave * h.loop.volume * (h.loop.music ? 0.05 : 0.12);
     }
     for (Voice& v : voices_) {
+      if (v.sample >= v.length) continue;
       const double t = static_cast<double>(v.sample) / kRate;
       const double left = 1.0 - static_cast<double>(v.sample) / static_cast<double>(std::max<std::int64_t>(v.length, 1));
       if (v.family == SoundFamily::Burst) {
