@@ -32,6 +32,7 @@ struct StoreArgs {
 struct PlayArgs {
   // `--scene` or `--seconds` given: boot the scene and let it run, printing events.
   bool freeRun = false;
+  bool timed = false;     // `--seconds` given: a window closes after that much game time
   bool headless = false;  // no window, even with a display
   double seconds = 10;
   std::string screenshot; // a PNG of the frame at `seconds` of the scene, then exit

@@ -38,7 +38,7 @@ int playInWindow(const CommonOptions& common, const PlayArgs& args) {
     }
     return 0;
   }
-  if (args.freeRun) {
+  if (args.timed) {
     // A timed run: the game's own frames, drawn as they go.
     for (std::int64_t n = host->framesFor(args.seconds); n > 0 && !window->closed(); --n) window->turn(1);
     host->engine().store().flush();

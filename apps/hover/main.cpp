@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     if (run->parsed()) return runScripts(common, scripts);
     if (play->parsed()) {
       playArgs.freeRun = seconds->count() > 0 || scene->count() > 0;
+      playArgs.timed = seconds->count() > 0;
       return playGame(common, playArgs);
     }
     if (store->parsed()) return storeTool(common, storeArgs);
