@@ -14,6 +14,7 @@
 #include "engine/app/AppConfig.hpp"
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
+#include "engine/app/Recording.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Crowding.hpp"
@@ -156,6 +157,8 @@ int freeRun(const CommonOptions& common, const PlayArgs& args) {
   HostOptions options = hostOptions(common);
   if (options.events.empty()) options.events = "-";
   Host host(options);
+  std::optional<InputRecorder> recorder;
+  if (!args.record.empty()) recorder.emplace(host, common.seed, args.record, args.scene);
   if (!host.boot(args.scene)) return 1;
   host.run(args.seconds);
   return 0;
@@ -163,6 +166,8 @@ int freeRun(const CommonOptions& common, const PlayArgs& args) {
 
 // The demo never touches the player's progress unless a store is named.
 int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
+  if (!args.record.empty())
+    throw std::runtime_error("--record records a play in the window or a run of a scene; the campaign is its plans");
   HostOptions options = hostOptions(common);
   if (options.store.empty()) options.store = ":memory:";
   gameTypes().resetGlobals();
@@ -173,6 +178,17 @@ int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
 }
 
 }  // namespace
+
+int replayGame(const CommonOptions& common, const ReplayArgs& args) {
+  const ReplayResult result = replayRecording(hostOptions(common), args.recording, args.expectEvents);
+  if (!result.same) {
+    std::cerr << "hover: the replay differs: " << result.difference << '\n';
+    return 1;
+  }
+  std::cout << fmt::format("replayed {} frames: the same {}\n", result.frames,
+                           args.expectEvents.empty() ? "store" : "events and store");
+  return 0;
+}
 
 int playGame(const CommonOptions& common, const PlayArgs& args) {
   if (!args.screenshot.empty() || (!args.headless && view::displayAvailable())) return playInWindow(common, args);

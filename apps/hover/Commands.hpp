@@ -36,6 +36,7 @@ struct PlayArgs {
   bool headless = false;  // no window, even with a display
   double seconds = 10;
   std::string screenshot; // a PNG of the frame at `seconds` of the scene, then exit
+  std::string record;     // a recording of the player's inputs, for `hover replay`
   std::string scene;
   // Otherwise the campaign demo: one mission (1..8) or all, plans from a folder.
   int mission = 0;
@@ -54,6 +55,12 @@ int checkAssets(const CommonOptions& common);
 int storeTool(const CommonOptions& common, const StoreArgs& args);
 int playGame(const CommonOptions& common, const PlayArgs& args);
 int soak(const CommonOptions& common, const SoakArgs& args);
+
+struct ReplayArgs {
+  std::string recording;
+  std::string expectEvents;  // the recorded run's events: the replay's must match line for line
+};
+int replayGame(const CommonOptions& common, const ReplayArgs& args);
 // `play` in a window (or, for a screenshot, offscreen in a hidden one).
 int playInWindow(const CommonOptions& common, const PlayArgs& args);
 

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <iostream>
+#include <optional>
 
 #include "apps/hover/Commands.hpp"
 #include "apps/viewer/GameWindow.hpp"
 #include "engine/app/Host.hpp"
+#include "engine/app/Recording.hpp"
 
 namespace hover::cli {
 
@@ -28,6 +30,8 @@ int playInWindow(const CommonOptions& common, const PlayArgs& args) {
     headless.headless = true;
     return playGame(common, headless);
   }
+  std::optional<InputRecorder> recorder;
+  if (!args.record.empty()) recorder.emplace(*host, common.seed, args.record, args.scene);
   if (!host->boot(args.scene)) return 1;
   if (screenshot) {
     host->run(args.seconds);

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   play->add_option("--plans", playArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
   play->add_flag("--headless", playArgs.headless, "no window, even with a display");
   play->add_option("--screenshot", playArgs.screenshot, "render the frame at --seconds of the scene to this PNG and exit");
+  play->add_option("--record", playArgs.record, "write what the player does, frame by frame, to this file");
   mission->excludes(scene)->excludes(seconds);
 
   auto* soak = app.add_subcommand("soak", "play random missions with random extra input, checking every frame");
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
   soak->add_option("--start", soakArgs.start, "the run's first mission (replays from there)")
       ->check(wholeRule("a mission of the run from 1 to 1000000", 1, 1000000));
   soak->add_option("--plans", soakArgs.plans, "folder of the missions' plans (default: plans/ in the asset folder)");
+  auto* replay = app.add_subcommand("replay", "play a recording headless and check it ends as recorded");
+  ReplayArgs replayArgs;
+  replay->add_option("recording", replayArgs.recording, "a file written by play --record")->required();
+  replay->add_option("--expect-events", replayArgs.expectEvents, "the recorded run's --events file: fail at the first differing event");
 
   try {
     app.parse(argc, argv);
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
     }
     if (store->parsed()) return storeTool(common, storeArgs);
     if (soak->parsed()) return hover::cli::soak(common, soakArgs);
+    if (replay->parsed()) return replayGame(common, replayArgs);
     return checkAssets(common);
   } catch (const std::exception& e) {
     std::cerr << "hover: " << e.what() << '\n';

@@ -99,18 +99,37 @@ void Input::advanceKeys() {
 
 void Input::queueTouch(TouchPhase phase, Vec2 position, int fingerId) {
   queuedTouches_.push_back(QueuedTouch{fingerId, phase, position});
+  if (watcher_) watcher_({.kind = QueuedInput::Kind::Touch, .finger = fingerId, .phase = phase, .position = position});
 }
 
-void Input::queueKey(Key key, bool down) { queuedKeys_.emplace_back(key, down); }
+void Input::queueKey(Key key, bool down) {
+  queuedKeys_.emplace_back(key, down);
+  if (watcher_) watcher_({.kind = QueuedInput::Kind::Key, .key = key, .down = down});
+}
 
 void Input::tapKey(Key key) {
   queueKey(key, true);
   queueKey(key, false);
 }
 
-void Input::setAxis(std::string name, float value) { queuedAxes_.emplace_back(std::move(name), value); }
+void Input::setAxis(std::string name, float value) {
+  if (watcher_) watcher_({.kind = QueuedInput::Kind::Axis, .axis = name, .value = value});
+  queuedAxes_.emplace_back(std::move(name), value);
+}
 
-void Input::setTilt(Vec3 acceleration) { queuedTilt_ = acceleration; }
+void Input::setTilt(Vec3 acceleration) {
+  queuedTilt_ = acceleration;
+  if (watcher_) watcher_({.kind = QueuedInput::Kind::Tilt, .tilt = acceleration});
+}
+
+void Input::queue(const QueuedInput& input) {
+  switch (input.kind) {
+    case QueuedInput::Kind::Touch: queueTouch(input.phase, input.position, input.finger); break;
+    case QueuedInput::Kind::Key: queueKey(input.key, input.down); break;
+    case QueuedInput::Kind::Axis: setAxis(input.axis, input.value); break;
+    case QueuedInput::Kind::Tilt: setTilt(input.tilt); break;
+  }
+}
 
 void Input::setAxisNow(std::string_view name, float value) {
   auto it = axes_.find(name);
@@ -151,6 +170,12 @@ void Input::setScreenSize(Vec2 pixels) {
   if (pixels.x <= 0 || pixels.y <= 0)
     throw std::invalid_argument(fmt::format("screen size {}x{} is not positive", pixels.x, pixels.y));
   screen_ = pixels;
+}
+
+std::string_view Input::keyName(Key key) {
+  static constexpr std::array<std::string_view, kKeyCount> names{"back", "up", "down", "left", "right", "w",
+                                                                 "a",    "s",  "d",    "r",    "space"};
+  return names[index(key)];
 }
 
 std::optional<Key> Input::keyByName(std::string_view name) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,6 +42,21 @@ struct Touch {
 enum class Key { Back, Up, Down, Left, Right, W, A, S, D, R, Space };
 inline constexpr int kKeyCount = static_cast<int>(Key::Space) + 1;
 
+// One input as the host or a script queued it: what a recording keeps and a
+// replay queues again.
+struct QueuedInput {
+  enum class Kind { Touch, Key, Axis, Tilt };
+  Kind kind = Kind::Touch;
+  int finger = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position{0};
+  Key key = Key::Back;
+  bool down = false;
+  std::string axis;
+  float value = 0;
+  Vec3 tilt{0};
+};
+
 class Input final : public EngineSystem {
  public:
   static constexpr int kOrder = -1000;
@@ -57,6 +73,10 @@ class Input final : public EngineSystem {
   void tapKey(Key key);
   void setAxis(std::string name, float value);
   void setTilt(Vec3 acceleration);
+  // Queues a recorded input again.
+  void queue(const QueuedInput& input);
+  // Called with every input queued from now on (one watcher; empty to stop).
+  void watchQueued(std::function<void(const QueuedInput&)> watcher) { watcher_ = std::move(watcher); }
   // For on-screen controls running inside the frame: visible at once.
   void setAxisNow(std::string_view name, float value);
 
@@ -88,6 +108,8 @@ class Input final : public EngineSystem {
 
   // "back" / "escape", "up", "w", "space" ... in any case; nullopt when unknown.
   static std::optional<Key> keyByName(std::string_view name);
+  // The key's name as keyByName reads it ("back", "space", ...).
+  static std::string_view keyName(Key key);
 
  private:
   struct KeyState {
@@ -116,6 +138,7 @@ class Input final : public EngineSystem {
   Vec3 tilt_{0};
   Vec2 screen_ = kDefaultScreen;
   bool multiTouch_ = true;
+  std::function<void(const QueuedInput&)> watcher_;
 };
 
 }  // namespace hover

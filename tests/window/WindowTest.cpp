@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "apps/viewer/GameWindow.hpp"
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
+#include "engine/app/Recording.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Transform.hpp"
 #include "engine/object/World.hpp"
@@ -69,11 +72,14 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     registerEngineTypes(types_);
     game::registerTypes(types_);
-    HostOptions options;
-    options.assets = HOVER_SOURCE_DIR "/assets";
-    options.store = ":memory:";
-    options.types = &types_;
-    host_ = std::make_unique<Host>(options);
+    options_.assets = HOVER_SOURCE_DIR "/assets";
+    options_.store = ":memory:";
+    options_.types = &types_;
+    open();
+  }
+  void open() {
+    window_.reset();
+    host_ = std::make_unique<Host>(options_);
     window_ = std::make_unique<GameWindow>(*host_, WindowOptions{kW, kH, true, false});
   }
   void TearDown() override {
@@ -125,6 +131,7 @@ class WindowTest : public ::testing::Test {
   void frames(int n) { window_->turn(n); }
 
   TypeRegistry types_;
+  HostOptions options_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<GameWindow> window_;
 };
@@ -185,6 +192,52 @@ TEST_F(WindowTest, HealthBarIsDrawnInItsColourAndEmptiesAfterAMine) {
   craft.transform().setPosition(host_->engine().world().findByName("Mine")->transform().position());
   frames(3);
   EXPECT_LT(frame().share(x0, y0, x1, y1, green), 0.1);
+}
+
+TEST_F(WindowTest, APlayRecordedInTheWindowReplaysHeadlessToTheSameEventsAndStore) {
+  const std::filesystem::path dir = testing::TempDir();
+  const std::filesystem::path recording = dir / "level1.rec", events = dir / "level1.events";
+  options_.events = events.string();
+  options_.seed = 7;
+  open();
+  {
+    InputRecorder recorder(*host_, 7, recording, "Level1");
+    ASSERT_TRUE(host_->boot("Level1"));
+    frames(25);
+    click("Briefing/Level_Command/Skip");
+    const Vec2 handle = centreOf("MissionCanvas/Throttle/Handle");
+    mouse(SDL_MOUSEBUTTONDOWN, handle);
+    for (int i = 1; i <= 10; ++i) mouse(SDL_MOUSEMOTION, handle + Vec2(0, 20.0f * static_cast<float>(i)));
+    frames(150);
+    mouse(SDL_MOUSEBUTTONUP, handle + Vec2(0, 200));
+    frames(20);
+    click("MissionCanvas/PauseButton");
+    frames(10);
+    recorder.finish();
+  }
+  window_.reset();
+  host_.reset();  // the events file is complete
+
+  HostOptions replay = options_;
+  replay.events.clear();
+  types_.resetGlobals();
+  const ReplayResult same = replayRecording(replay, recording, events);
+  EXPECT_TRUE(same.same) << same.difference;
+  EXPECT_GT(same.frames, 200);
+
+  // Without the finger's lift the game ends elsewhere, and the replay says where.
+  std::ifstream in(recording);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  const std::filesystem::path cut = dir / "cut.rec";
+  std::ofstream out(cut);
+  for (const std::string& l : lines)
+    if (l.find("\"Ended\"") == std::string::npos) out << l << '\n';
+  out.close();
+  types_.resetGlobals();
+  const ReplayResult differs = replayRecording(replay, cut, events);
+  EXPECT_FALSE(differs.same);
+  EXPECT_NE(differs.difference.find("level1.events:"), std::string::npos) << differs.difference;
 }
 
 }  // namespace
