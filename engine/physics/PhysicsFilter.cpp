@@ -33,6 +33,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
   // Static objects are updated when something moves them, not every step.
   world.setForceUpdateAllAabbs(false);
   world.setGravity(btVector3(0, -9.81f, 0));
+  dispatcher.setNearCallback(&nearCallback);
   // Parts of one body are told apart by Bullet's compound routines only.
   gCompoundChildShapePairCallback = &childPairAllowed;
   gCompoundCompoundChildShapePairCallback = &childPairAllowed;
@@ -92,6 +93,19 @@ bool PhysicsWorld::Impl::childPairAllowed(const btCollisionShape* s0, const btCo
   const auto* b = static_cast<const Collider*>(s1->getUserPointer());
   if (!a || !b || !a->world_) return true;
   return a->world_->impl_->allowed(*a, *b);
+}
+
+void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                      const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (pair.m_algorithm && !(a->hasContactResponse() && b->hasContactResponse()) && dispatcher.needsCollision(a, b)) {
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 Collider* detail::colliderOf(const btCollisionObject* object, int childIndex) {

@@ -4,6 +4,20 @@
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {
+namespace {
+
+// A moved collider's box in Bullet's tree reaches this many of its last moves ahead...
+constexpr btScalar kMovesAhead = 4;
+// ...unless the move was a jump this long or longer (a teleport, not a flight).
+constexpr btScalar kLongestStretch = 25;
+
+bool holds(const btBroadphaseProxy& proxy, const btVector3& lo, const btVector3& hi) {
+  for (int i = 0; i < 3; ++i)
+    if (lo[i] < proxy.m_aabbMin[i] || hi[i] > proxy.m_aabbMax[i]) return false;
+  return true;
+}
+
+}  // namespace
 
 btTransform PhysicsWorld::Impl::colliderPose(const Collider& c) const {
   const Transform& t = c.transform();
@@ -42,12 +56,30 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
     rebind(c);
     return;
   }
+  const btVector3 from = s.object->getWorldTransform().getOrigin();
   s.object->setWorldTransform(colliderPose(c));
-  world.updateSingleAabb(s.object.get());
+  placeBounds(*s.object, s.object->getWorldTransform().getOrigin() - from);
   if (!s.moving) {
     s.moving = true;
     s.object->setActivationState(ACTIVE_TAG);
   }
+}
+
+void PhysicsWorld::Impl::placeBounds(btCollisionObject& object, const btVector3& moved) {
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  // Bullet's reach for contacts, as its own bounds update adds.
+  const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= reach;
+  hi += reach;
+  btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+  if (holds(proxy, lo, hi)) return;
+  if (moved.length2() < kLongestStretch * kLongestStretch) {
+    const btVector3 ahead = moved * kMovesAhead;
+    lo.setMin(lo + ahead);
+    hi.setMax(hi + ahead);
+  }
+  broadphase.setAabb(&proxy, lo, hi, &dispatcher);
 }
 
 void PhysicsWorld::Impl::syncBodies() {

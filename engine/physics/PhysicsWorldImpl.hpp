@@ -77,6 +77,10 @@ struct PhysicsWorld::Impl {
   bool allowed(const Collider& a, const Collider& b) const;
   // Bullet's hook for pairs of compound parts (shapes carry their collider).
   static bool childPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
+  // Bullet's narrowphase for a pair. A trigger pair's points are found afresh each time
+  // (Bullet keeps old ones while they seem to hold, for the solver): a trigger that passed
+  // through something while their boxes still overlap no longer touches it.
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
   // --- building (PhysicsBuild.cpp) -------------------------------------------------
   void queue(Collider& c);
@@ -119,6 +123,10 @@ struct PhysicsWorld::Impl {
   // --- following transforms (PhysicsSync.cpp) ---------------------------------------
   void syncColliders();
   void syncCollider(Collider& c);
+  // A collider moved by its transform keeps its box in Bullet's tree while its shape stays
+  // inside; a new box reaches a few of its last moves ahead, so a flying trigger (a
+  // projectile's) is sorted again every few steps, not every step.
+  void placeBounds(btCollisionObject& object, const btVector3& moved);
   void syncBodies();
   void syncBody(Rigidbody& b);
   void writeBack();
