@@ -19,17 +19,26 @@ constexpr float kSteerOff = 1.5f * kDeg;
 // Detours are tried this far apart, up to turning right round.
 constexpr float kDetourStep = 15 * kDeg;
 constexpr int kDetours = 12;
-// A turn this large is taken slowly: the brake above kTurnSpeed, the rest below.
+// A turn this large is taken coasting (the throttle at rest), for a tighter circle.
 constexpr float kLargeTurn = 60 * kDeg;
+// Above this speed a goal inside the turning circle calls for the brake.
 constexpr float kTurnSpeed = 4;
-// The eyes look ahead at least this far, and at most the far one.
+// The eyes look ahead 2 s of travel and 8 m, at least the near and at most the far distance.
 constexpr float kNearLook = 10;
-constexpr float kFarLook = 40;
+constexpr float kFarLook = 60;
+// Seconds the drive still pushes after the throttle is pulled back (it winds
+// down step by step), on top of the coasting time 1 / drag.
+constexpr float kDriveLag = 1;
 // Pushing without this much speed for kStuckTime, or with the bow on a wall,
 // is being stuck: back off for kBackOffTime.
 constexpr float kHeadway = 1;
 constexpr float kStuckTime = 1.5f;
 constexpr float kBackOffTime = 1.2f;
+// Following: half a metre a second faster for each metre too far behind, a pace
+// within the slack counts as right, and the target's speed is smoothed over frames.
+constexpr float kCatchUp = 0.5f;
+constexpr float kPaceSlack = 0.5f;
+constexpr float kPaceSmoothing = 0.1f;
 // The controls are looked up again this often (frames): a hidden group may show.
 constexpr int kLookAgain = 25;
 
@@ -73,6 +82,7 @@ void Autopilot::driveTo(GameObject& target, float radius) {
 
 void Autopilot::follow(GameObject& target) {
   mode_ = Mode::Follow;
+  targetSpeed_ = 0;
   goal_ = Goal{target.transform().position(), Ref<GameObject>(&target), true, kFollowGap};
 }
 
@@ -122,7 +132,7 @@ void Autopilot::tick() {
   }
   refreshControls();
   trackTurnRate();
-  if (goal_.moving && alive(goal_.target)) goal_.point = goal_.target->transform().position();
+  trackGoal();
   eyes_.setGoal(goal_.target.get());
   switch (mode_) {
     case Mode::Idle: break;
@@ -181,19 +191,19 @@ void Autopilot::drive() {
   const Vec3 toGoal = flat(goalPoint() - pos);
   const float d = glm::length(toGoal);
   const float v = speed();
-  const float look = std::clamp(v * 1.5f + 8, kNearLook, kFarLook);
+  const float look = std::clamp(v * 2 + 8, kNearLook, kFarLook);
   const Vec3 way = d > 1e-3f ? clearDirection(toGoal / d, std::min(look, d)) : heading();
   steerToward(way);
 
   const float drag = body_->drag();
-  const float stoppingDistance = v * (drag > 0 ? 1 / drag : 1) + goal_.radius;
+  const float stoppingDistance = v * ((drag > 0 ? 1 / drag : 1) + kDriveLag) + goal_.radius;
   const bool wallAhead = eyes_.clearance(heading(), look) < stoppingDistance;
   const float error = std::fabs(turnAngle(heading(), way));
   float value = cruiseValue();
   if (backingFor_ > 0) {
     backingFor_ -= engine_.time().deltaTime();
     value = 0;
-  } else if (wallAhead || (error > kLargeTurn && v > kTurnSpeed) || (goalInsideTurn(pos + toGoal) && v > kTurnSpeed)) {
+  } else if (wallAhead || (goalInsideTurn(pos + toGoal) && v > kTurnSpeed)) {
     value = 0;
   } else if (error > kLargeTurn) {
     value = 0.5f;
@@ -202,17 +212,31 @@ void Autopilot::drive() {
   watchHeadway(value > 0.5f);
 }
 
+// The pace wanted is the target's (as seen from its last frames) plus half a
+// metre a second for each metre beyond the gap: the throttle pushes below that,
+// rests near it and brakes well above it.
 void Autopilot::driveFollowing() {
   const Vec3 toGoal = flat(goalPoint() - position());
   const float d = glm::length(toGoal);
   const float v = speed();
-  if (d > Autopilot::kArrivalRadius) steerToward(clearDirection(toGoal / d, std::min(d, kFarLook)));
+  if (d > kArrivalRadius) steerToward(clearDirection(toGoal / d, std::min(d, kFarLook)));
   else controls_.steer(Steer::Straight);
-  // Faster the further behind; braking when closer than the gap and still closing.
+  const float pace = std::max(0.0f, targetSpeed_ + (d - kFollowGap) * kCatchUp);
   float value = 0.5f;
-  if (d > kFollowGap * 1.5f) value = cruiseValue();
-  else if (d < kFollowGap && v > kTurnSpeed) value = 0;
+  if (v < pace - kPaceSlack) value = cruiseValue();
+  else if (v > pace + 4 * kPaceSlack) value = 0;
   throttleTo(value);
+}
+
+void Autopilot::trackGoal() {
+  if (!goal_.moving || !alive(goal_.target)) return;
+  const Vec3 now = goal_.target->transform().position();
+  const float dt = engine_.time().deltaTime();
+  if (dt > 0) {
+    const float seen = glm::length(flat(now - goal_.point)) / dt;
+    targetSpeed_ += (seen - targetSpeed_) * kPaceSmoothing;
+  }
+  goal_.point = now;
 }
 
 // The anchor first, with the throttle finger up: the anchor rests the throttle
@@ -236,31 +260,38 @@ void Autopilot::stopping() {
   else throttleSet_ = true;
 }
 
-// The bearing when the eyes see it clear for `range`; else the nearest
-// direction beside it that is, going on round the side taken last; else the
-// freest one seen.
+// The bearing when the eyes see it clear for `range`. Else a detour: the
+// nearest clear direction beside it, on the side a detour already under way
+// takes (so the craft does not swing from one end of a wall to the other), or,
+// starting one, on whichever side is clear sooner; else the freest one seen.
 Vec3 Autopilot::clearDirection(Vec3 bearing, float range) {
   if (eyes_.clearance(bearing, range) >= range) {
     sideTaken_ = 0;
     return bearing;
   }
-  const float first = sideTaken_ != 0 ? sideTaken_ : (turnAngle(heading(), bearing) >= 0 ? 1.0f : -1.0f);
   Vec3 freest = bearing;
   float most = -1;
-  for (int k = 1; k <= kDetours; ++k) {
-    for (const float side : {first, -first}) {
-      const Vec3 dir = turned(bearing, side * k * kDetourStep);
-      const float free = eyes_.clearance(dir, range);
-      if (free >= range) {
-        sideTaken_ = side;
-        return dir;
-      }
-      if (free > most) {
-        most = free;
-        freest = dir;
-      }
+  auto tryDetour = [&](float side, int k) {
+    const Vec3 dir = turned(bearing, side * static_cast<float>(k) * kDetourStep);
+    const float free = eyes_.clearance(dir, range);
+    if (free > most) {
+      most = free;
+      freest = dir;
     }
+    return free >= range;
+  };
+  if (sideTaken_ != 0) {
+    for (int k = 1; k <= kDetours; ++k)
+      if (tryDetour(sideTaken_, k)) return freest;
+    sideTaken_ = 0;
   }
+  const float first = turnAngle(heading(), bearing) >= 0 ? 1.0f : -1.0f;
+  for (int k = 1; k <= kDetours; ++k)
+    for (const float side : {first, -first})
+      if (tryDetour(side, k)) {
+        sideTaken_ = side;
+        return freest;
+      }
   return freest;
 }
 

@@ -96,6 +96,7 @@ class Autopilot {
   Vec3 goalPoint() const;
   void drive();
   void driveFollowing();
+  void trackGoal();
   void stopping();
   Vec3 clearDirection(Vec3 bearing, float range);
   void steerToward(Vec3 direction);
@@ -126,6 +127,7 @@ class Autopilot {
   Vec3 lastHeading_{0};
   float turnRate_ = 0;
   float fastestTurn_ = 0.6f;
+  float targetSpeed_ = 0;     // a followed target's pace, m/s
   float sideTaken_ = 0;       // the side the last detour went (−1 left, +1 right)
   float slowFor_ = 0;         // seconds pushing without headway
   float backingFor_ = 0;      // seconds left of backing off

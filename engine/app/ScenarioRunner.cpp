@@ -596,13 +596,21 @@ class Session {
     return fallback;
   }
 
+  // Where the hovercraft got to, and what kept the autopilot from its controls.
   std::string whereTheCraftIs() {
     autopilot::Autopilot& d = driver();
-    if (!d.hasCraft()) return d.problem().empty() ? "with no hovercraft" : d.problem();
     const Vec3 p = d.position();
     std::string at = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
     if (!d.problem().empty()) at += "; " + d.problem();
     return at;
+  }
+  // The line's failure: `shortfall` when the hovercraft was there to drive.
+  std::string driveFailure(const std::string& what, const std::string& shortfall, double limit) {
+    autopilot::Autopilot& d = driver();
+    const std::string seconds = text::fromFloat(static_cast<float>(limit));
+    if (!d.hasCraft()) return fmt::format("{}: {} after {} s", what, d.problem(), seconds);
+    if (d.goalLost()) return fmt::format("{}: the target went away, {}", what, whereTheCraftIs());
+    return fmt::format("{}: {} after {} s, {}", what, shortfall, seconds, whereTheCraftIs());
   }
 
   // Frames of the autopilot until `done` holds (checked before each frame) or the time is up.
@@ -635,8 +643,7 @@ class Session {
     d.setCruise(static_cast<float>(share));
     d.holdThrottle();
     const bool ok = driveUntil(kThrottleSeconds, [&] { return d.throttleSet(); });
-    driveOutcome(ok, fmt::format("drive speed {}: the throttle did not get there in {} s, {}", word(2),
-                                 kThrottleSeconds, whereTheCraftIs()));
+    driveOutcome(ok, driveFailure("drive speed " + word(2), "the throttle is not there", kThrottleSeconds));
   }
 
   void driveStop() {
@@ -646,8 +653,7 @@ class Session {
     autopilot::Autopilot& d = driver();
     d.stop();
     const bool ok = driveUntil(limit, [&] { return d.still() && d.throttleSet(); });
-    driveOutcome(ok, fmt::format("drive stop: still moving at {:.1f} m/s after {} s, {}", d.speed(),
-                                 text::fromFloat(static_cast<float>(limit)), whereTheCraftIs()));
+    driveOutcome(ok, driveFailure("drive stop", fmt::format("still moving at {:.1f} m/s", d.speed()), limit));
   }
 
   void driveTo() {
@@ -666,10 +672,7 @@ class Session {
       throw LineError("usage: drive to X Z [within S] | drive to TARGET [within S]");
     }
     const bool ok = driveUntil(limit, [&] { return d.arrived() || d.goalLost(); }) && !d.goalLost();
-    const std::string seconds = text::fromFloat(static_cast<float>(limit));
-    driveOutcome(ok, d.goalLost() ? fmt::format("drive to {}: the target went away, {}", goal, whereTheCraftIs())
-                                  : fmt::format("drive to {}: {:.1f} m short after {} s, {}", goal, d.distanceToGoal(),
-                                                seconds, whereTheCraftIs()));
+    driveOutcome(ok, driveFailure("drive to " + goal, fmt::format("{:.1f} m short", d.distanceToGoal()), limit));
   }
 
   // Passes when the target is still there and at most twice the following gap away at the end.
@@ -682,10 +685,7 @@ class Session {
     d.follow(*r.object);
     driveUntil(limit, [&] { return d.goalLost(); });
     const bool ok = !d.goalLost() && d.hasCraft() && d.distanceToGoal() <= 2 * autopilot::Autopilot::kFollowGap;
-    driveOutcome(ok, d.goalLost() ? fmt::format("drive follow {}: the target went away, {}", word(2), whereTheCraftIs())
-                                  : fmt::format("drive follow {}: {:.1f} m behind after {} s, {}", word(2),
-                                                d.distanceToGoal(), text::fromFloat(static_cast<float>(limit)),
-                                                whereTheCraftIs()));
+    driveOutcome(ok, driveFailure("drive follow " + word(2), fmt::format("{:.1f} m behind", d.distanceToGoal()), limit));
   }
 
   void eventsCmd() {

@@ -137,6 +137,20 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"drag Base/Strip 6 7", "a drag of 9.219544 px does not begin: a finger must move 10 px", "Drags"},
       {"drag Base/Sheet 100 0", "no ScrollRect on 'Base/Sheet'", "Drags"},
       {"drag Base/Strip.position 100 0", "'Base/Strip.position' names a field; drag takes a scroll view", "Drags"},
+      // The autopilot's commands.
+      {"drive", "usage: drive to X Z [within S] | drive to TARGET [within S] | drive follow TARGET [for S] | drive stop [within S] | drive speed F"},
+      {"drive fast", "usage: drive to X Z [within S] | drive to TARGET [within S] | drive follow TARGET [for S] | drive stop [within S] | drive speed F"},
+      {"drive speed", "usage: drive speed F"},
+      {"drive speed 1.01", "drive speed takes a throttle from 0 (rest) to 1 (full), not '1.01'"},
+      {"drive speed -0.5", "drive speed takes a throttle from 0 (rest) to 1 (full), not '-0.5'"},
+      {"drive to", "usage: drive to X Z [within S] | drive to TARGET [within S]"},
+      {"drive to 10 20 30", "usage: drive to X Z [within S] | drive to TARGET [within S]"},
+      {"drive to 10 20 within soon", "'soon' is not a number"},
+      {"drive to 10 20 within 1e9", "'1e9' is not from 0 to 86400 seconds (a day of game time)"},
+      {"drive to Nowhere", "no object 'Nowhere'"},
+      {"drive follow Canvas/Nope for 5", "no object 'Canvas/Nope'"},
+      {"drive follow Canvas/Play for", "usage: drive follow TARGET [for S]"},
+      {"drive stop now", "usage: drive stop [within S]"},
       // Counts of live objects, and components through a field.
       {"expect count Crate = 1", "'Crate': count takes #Type, tag:TAG or name:NAME (each may add #Type)", "Physics"},
       {"expect count #Rigidbody.mass = 1", "'#Rigidbody.mass': count takes #Type, tag:TAG or name:NAME (each may add #Type)", "Physics"},
@@ -151,6 +165,28 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
     EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message), std::string::npos) << c.line << "\n" << out;
     EXPECT_EQ(totals.failed, 1) << c.line;
     EXPECT_EQ(totals.passed, 0) << c.line << ": the script should have stopped";
+  }
+}
+
+// A drive that cannot get there fails like `until` and the script goes on.
+TEST_F(Runner, DrivesThatFallShortSaySoAndGoOn) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"drive to 10 20 within 0.1", "drive to 10 20: no hovercraft (an active object tagged 'Player' with a Rigidbody) after 0.1 s"},
+      {"drive to Canvas/Play within 0.1", "drive to Canvas/Play: no hovercraft (an active object tagged 'Player' with a Rigidbody) after 0.1 s"},
+      {"drive follow Canvas/Play for 0.1", "drive follow Canvas/Play: no hovercraft (an active object tagged 'Player' with a Rigidbody) after 0.1 s"},
+      {"drive stop within 0.1", "drive stop: no hovercraft (an active object tagged 'Player' with a Rigidbody) after 0.1 s"},
+      {"drive speed 1", "drive speed 1: no hovercraft (an active object tagged 'Player' with a Rigidbody) after 2 s"},
+  };
+  for (const auto& c : cases) {
+    RunTotals totals;
+    const std::string out = run(fmt::format("boot Start\n{}\nexpect scene Start\n", c.line), &totals);
+    EXPECT_NE(out.find(std::string("case.scn:2: ") + c.message + "\n"), std::string::npos) << c.line << "\n" << out;
+    EXPECT_EQ(totals.failed, 1) << c.line;
+    EXPECT_EQ(totals.passed, 1) << c.line << ": the script goes on";
   }
 }
 

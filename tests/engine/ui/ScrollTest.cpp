@@ -58,6 +58,28 @@ TEST_F(Throttle, DraggingTheHandleChangesTheValue) {
   EXPECT_EQ(seen, (std::vector<float>{0.75f, 1.0f}));
 }
 
+// A player holds an arrow with one thumb while the other drags the throttle:
+// each finger keeps its own press and drag, and one lifting ends only its own.
+TEST_F(Throttle, AHeldButtonAndADraggedHandleAtOnce) {
+  Button& arrow = button("Arrow", screen, {400, 200});
+  int presses = 0, releases = 0;
+  arrow.pressed.add([&] { ++presses; });
+  arrow.released.add([&] { ++releases; });
+  input.queueTouch(P::Began, {400, 200}, 8);
+  touch(P::Began, {100, 360}, 7);  // both fingers go down in one frame
+  EXPECT_EQ(presses, 1);
+  touch(P::Moved, {100, 440}, 7);
+  EXPECT_FLOAT_EQ(bar.value(), 0.75f);
+  touch(P::Ended, {400, 200}, 8);
+  EXPECT_EQ(releases, 1);
+  touch(P::Moved, {100, 280}, 7);  // the drag goes on after the other finger lifted
+  EXPECT_FLOAT_EQ(bar.value(), 0.25f);
+  touch(P::Ended, {100, 280}, 7);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(releases, 1);
+  EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(Throttle, PressingBesideTheHandleBringsItUnderTheFinger) {
   touch(P::Began, {100, 280});
   EXPECT_FLOAT_EQ(bar.value(), 0.25f);
