@@ -23,7 +23,8 @@ constexpr int kDetours = 12;
 constexpr float kLargeTurn = 60 * kDeg;
 // Above this speed a goal inside the turning circle calls for the brake.
 constexpr float kTurnSpeed = 4;
-// The eyes look ahead 2 s of travel and 8 m, at least the near and at most the far distance.
+// The eyes look ahead 2 s of travel and 8 m, or the stopping distance when longer, at
+// least the near and at most the far distance.
 constexpr float kNearLook = 10;
 constexpr float kFarLook = 60;
 // Seconds the drive still pushes after the throttle is pulled back (it winds
@@ -191,13 +192,15 @@ void Autopilot::drive() {
   const Vec3 toGoal = flat(goalPoint() - pos);
   const float d = glm::length(toGoal);
   const float v = speed();
-  const float look = std::clamp(v * 2 + 8, kNearLook, kFarLook);
+  const float drag = body_->drag();
+  const float stoppingDistance = v * ((drag > 0 ? 1 / drag : 1) + kDriveLag) + goal_.radius;
+  const float look = std::clamp(std::max(v * 2 + 8, stoppingDistance), kNearLook, kFarLook);
   const Vec3 way = d > 1e-3f ? clearDirection(toGoal / d, std::min(look, d)) : heading();
   steerToward(way);
 
-  const float drag = body_->drag();
-  const float stoppingDistance = v * ((drag > 0 ? 1 / drag : 1) + kDriveLag) + goal_.radius;
-  const bool wallAhead = eyes_.clearance(heading(), look) < stoppingDistance;
+  // Something seen within the stopping distance (nothing seen reads as the whole look).
+  const float ahead = eyes_.clearance(heading(), look);
+  const bool wallAhead = ahead < look && ahead < stoppingDistance;
   const float error = std::fabs(turnAngle(heading(), way));
   float value = cruiseValue();
   if (backingFor_ > 0) {
