@@ -19,10 +19,12 @@ constexpr const char* kSavePointTag = "Savepoint1";
 constexpr const char* kWideZone = "Longcam";
 constexpr const char* kNarrowZone = "Longcamof";
 
-// The bike, when there is one that has not crashed.
+// The bike, when there is one still being ridden: not crashed, and not yet
+// over the line (either body trigger may take the finish; the other one
+// touching down after it must not turn the win into a crash).
 Motorcycle_Controller* ridingBike() {
   Motorcycle_Controller* bike = Motorcycle_Controller::Instance.get();
-  return bike && !bike->crashed ? bike : nullptr;
+  return bike && !bike->crashed && bike->isControllable ? bike : nullptr;
 }
 }  // namespace
 

@@ -11,7 +11,8 @@ class Type;
 
 namespace hover::game {
 
-// A trigger at the rider's torso or head.
+// A trigger at the rider's torso or head. It acts only while the bike is ridden:
+// after a crash, or once either trigger has taken the finish, it does nothing.
 class BodyTrigger : public Component {
  public:
   bool finish = false;

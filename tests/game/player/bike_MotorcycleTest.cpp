@@ -181,6 +181,49 @@ TEST_F(BikeTest, AWheelTouchingTwoThingsStaysGroundedUntilTheLastContactEnds) {
   EXPECT_EQ(rear.contacts, before);
 }
 
+// The rider's body triggers, torso and head, meeting the finish line or the
+// ground in turn: the first finish takes the bike out of the rider's hands
+// and holds its rear wheel; the ground crashes a bike still being ridden; and
+// nothing happens after a crash or once the bike is over the line (the other
+// trigger touching down there must not turn the win into a crash).
+TEST(BikeBodyTriggers, TakeTheFinishOrCrashOnlyWhileTheBikeIsRidden) {
+  constexpr const char* torso = "Body/Ragdoll/Pelvis/Torso/TorsoTrigger";
+  constexpr const char* head = "Body/Ragdoll/Pelvis/Torso/Head/HeadTrigger";
+  struct Contact {
+    const char* trigger;
+    const char* tag;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Contact> contacts;
+    bool torsoFinish, headFinish, crashed;
+  };
+  const Case cases[] = {
+      {"finish", {{torso, "Finish"}}, true, false, false},
+      {"ground", {{head, "Ground"}}, false, false, true},
+      {"neither", {{head, "Player"}}, false, false, false},
+      {"finish after a crash", {{head, "Ground"}, {torso, "Finish"}}, false, false, true},
+      {"ground after the finish", {{torso, "Finish"}, {head, "Ground"}}, true, false, false},
+      {"a second finish", {{torso, "Finish"}, {head, "Finish"}}, true, false, false},
+  };
+  for (const Case& c : cases) {
+    BikeRig rig;
+    rig.settle();
+    auto trigger = [&](const char* path) { return rig.bikeObject->transform().find(path)->gameObject().getComponent<BodyTrigger>(); };
+    for (const Contact& contact : c.contacts) {
+      GameObject& thing = rig.engine->world().create("Thing");
+      thing.setTag(contact.tag);
+      trigger(contact.trigger)->onTriggerEnter(thing.addComponent<BoxCollider>());
+    }
+    EXPECT_EQ(trigger(torso)->finish, c.torsoFinish) << c.what;
+    EXPECT_EQ(trigger(head)->finish, c.headFinish) << c.what;
+    EXPECT_EQ(rig.bike().crashed, c.crashed) << c.what;
+    EXPECT_EQ(rig.bike().isControllable, !c.torsoFinish && !c.crashed) << c.what;
+    const bool held = rig.part("rear wheel").constraints() == RigidbodyConstraints::FreezeRotation;
+    EXPECT_EQ(held, c.torsoFinish || c.crashed) << c.what;
+  }
+}
+
 // Every body's pose after a ride of 4 s with a lean back after the first 2.
 std::vector<float> rideAndLean() {
   BikeRig rig;
