@@ -52,6 +52,10 @@ void Timer::countDown() {
 // The first two missions fail at once; the others offer an upgrade first,
 // whose continue button leads to the failure screen.
 void Timer::timeUp() {
+  TimerStop = true;
+  // A mission already failing (death, a blast, a lost parachutist) keeps the
+  // reason it failed for: the clock running out under the offer changes nothing.
+  if (Tween2New::failureBegun()) return;
   Ref<Tween2New> screens = Tween2New::instance;
   if (screens && screens->Level_Failed_Why) screens->Level_Failed_Why->text = kTimeUpText;
   const std::string& scene = engine().system<SceneManager>().activeSceneName();
@@ -60,7 +64,6 @@ void Timer::timeUp() {
   } else if (screens) {
     screens->ShowUpgradePopUP_LF();
   }
-  TimerStop = true;
 }
 
 void Timer::drainRescue() {

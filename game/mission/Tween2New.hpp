@@ -37,6 +37,8 @@ class Tween2New : public Component {
 
   // The upgrade offer has been shown: the mission's failure has begun.
   bool failureRaised() const { return failureRaised_; }
+  // The same for the running mission's result screens (false without them).
+  static bool failureBegun() { return instance && instance->failureRaised_; }
 
   static void describe(Type<Tween2New>& t);
 

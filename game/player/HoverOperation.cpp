@@ -34,7 +34,9 @@ void HoverOperation::update() {
   if (HoverCraft_Health <= 0 && !deathRaised_) {
     // Marked first, so a failing step cannot raise the failure again every frame.
     deathRaised_ = true;
-    raiseFailure();
+    // Shot down under the offer of a failure already begun (time up, a blast),
+    // the mission keeps the reason it failed for.
+    if (!Tween2New::failureBegun()) raiseFailure();
   }
   missionFrame();
 }
