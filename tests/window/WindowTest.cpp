@@ -67,6 +67,14 @@ bool sky(Rgb c) { return c.b > 180 && c.g > 140 && c.r > 100 && c.r < 200; }
 bool white(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool green(Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }
 
+// The video system stays up for the whole run, so the graphics libraries it
+// loads are still there when the leak check names who allocated what.
+class KeepVideo : public ::testing::Environment {
+ public:
+  void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+};
+const auto* const keepVideo = ::testing::AddGlobalTestEnvironment(new KeepVideo);
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
