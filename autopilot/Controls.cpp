@@ -63,6 +63,7 @@ void Controls::find() {
 void Controls::beginFrame() {
   if (tapped_) buttonFinger_.lift();
   tapped_ = false;
+  if (tapRest_ > 0) --tapRest_;
 }
 
 // --- throttle ---------------------------------------------------------------------
@@ -161,14 +162,15 @@ void Controls::steer(Steer side) {
 bool Controls::hasAnchor() const { return anchor_ && anchor_->canFire(); }
 
 bool Controls::tap(Button& button, std::string& problem) {
-  if (buttonFinger_.down()) {
-    problem = "the button finger is still down";
+  if (buttonFinger_.down() || tapRest_ > 0) {
+    problem = "the button finger has just tapped";
     return false;
   }
   const auto at = touchPoint(engine_, button, problem);
   if (!at) return false;
   buttonFinger_.press(*at);
   tapped_ = true;
+  tapRest_ = kTapRest;
   return true;
 }
 

@@ -83,6 +83,10 @@ class Controls {
   bool throttleDragging_ = false;
   Steer held_ = Steer::Straight;
   bool tapped_ = false;  // the button finger went down last frame
+  // Frames from a tap to the next: down, up, and a frame for what it shows, so
+  // two taps never make a double tap.
+  static constexpr int kTapRest = 3;
+  int tapRest_ = 0;
 };
 
 }  // namespace hover::autopilot

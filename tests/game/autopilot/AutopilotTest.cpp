@@ -2,7 +2,8 @@
 // hovercraft and mission canvas templates on open water, real physics, and
 // nothing but touches on the controls. It reaches points all round it, goes
 // round a wall and backs off one it faces, stops at a target with the anchor,
-// keeps behind a moving boat, and drives the same way twice; its hands set the
+// keeps behind a moving boat, brings the arrows back from wheel mode, and
+// drives the same way twice; its hands set the
 // throttle where asked and say why they cannot touch a covered control.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "game/GameTypes.hpp"
 #include "game/player/BoatController.hpp"
 #include "game/player/HoverOperation.hpp"
+#include "game/player/SteeringWheel.hpp"
 
 namespace hover::game::test {
 namespace {
@@ -149,6 +151,16 @@ TEST_F(AutopilotTest, DrivesTheSameWayTwice) {
   }
   EXPECT_EQ(std::memcmp(&ends[0], &ends[1], sizeof(Vec3)), 0)
       << ends[0].x << " " << ends[0].z << " vs " << ends[1].x << " " << ends[1].z;
+}
+
+TEST_F(AutopilotTest, InWheelModeTapsTheSwitchForTheArrows) {
+  boot("OpenWater");
+  const auto wheel = object("MissionCanvas").getComponent<SteeringWheel>();
+  wheel->Switch_Controls();  // the player chose the wheel
+  ASSERT_FALSE(wheel->Group->activeInHierarchy());
+  EXPECT_TRUE(reach({-50, 0, 5}, 25)) << driver->distanceToGoal() << " m short";
+  EXPECT_TRUE(wheel->Group->activeInHierarchy()) << "the arrows are back";
+  EXPECT_EQ(wheel->Count, 1);
 }
 
 // --- the hands --------------------------------------------------------------------------------
