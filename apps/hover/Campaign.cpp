@@ -31,19 +31,22 @@ class Campaign {
       narrator_.afterFrame();
       return std::string();
     };
+    hooked_.window = options.window;
   }
 
   CampaignResult play() {
     CampaignResult result;
     const int first = options_.mission ? options_.mission : 1;
     const int last = options_.mission ? options_.mission : kCampaignMissions;
-    for (int n = first; n <= last; ++n) result.missions.push_back(playMission(n));
+    for (int n = first; n <= last && !windowClosed(); ++n) result.missions.push_back(playMission(n));
     result.seconds = host_.engine().time().unscaledTime();
     return result;
   }
 
  private:
   std::filesystem::path planFile(int n) const { return winPlan(options_.plans, host_.engine().assets(), n); }
+
+  bool windowClosed() const { return options_.window && options_.window->closed(); }
 
   bool onHome() { return host_.engine().system<SceneManager>().activeSceneName() == kHomeScene; }
 
@@ -91,7 +94,7 @@ class Campaign {
       result.problem = fmt::format("{}: the plan ended with the mission {}", file.string(), result.outcome);
       narrator_.say(result.problem);
     }
-    if (!result.won()) backHome();
+    if (!result.won() && !windowClosed()) backHome();
     return result;
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/hover/Narrator.hpp"
+#include "engine/app/ScenarioRunner.hpp"
 #include "engine/app/Host.hpp"
 
 namespace hover::cli {
@@ -16,6 +17,7 @@ namespace hover::cli {
 struct CampaignOptions {
   std::filesystem::path plans;  // the plans' folder; empty: `plans/` in the assets
   int mission = 0;              // 1..8 plays that one mission alone; 0 all in order
+  ScriptWindow* window = nullptr;  // shows every frame; closing it ends the campaign
 };
 
 struct CampaignResult {

@@ -73,8 +73,8 @@ StoreValue valueToSet(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts) {
-  ScenarioRunner runner(hostOptions(common), std::cout);
+int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts, bool window) {
+  ScenarioRunner runner(hostOptions(common), std::cout, window ? scriptWindows() : ScriptWindowMaker());
   std::vector<std::filesystem::path> paths(scripts.begin(), scripts.end());
   const RunTotals totals = runner.run(paths);
   return totals.failed == 0 ? 0 : 1;
@@ -164,20 +164,26 @@ int freeRun(const CommonOptions& common, const PlayArgs& args) {
   return 0;
 }
 
+}  // namespace
+
 // The demo never touches the player's progress unless a store is named.
-int campaignDemo(const CommonOptions& common, const PlayArgs& args) {
+int campaignDemo(const CommonOptions& common, const PlayArgs& args, const ScriptWindowMaker& shownIn) {
   if (!args.record.empty())
     throw std::runtime_error("--record records a play in the window or a run of a scene; the campaign is its plans");
   HostOptions options = hostOptions(common);
   if (options.store.empty()) options.store = ":memory:";
   gameTypes().resetGlobals();
   Host host(options);
-  const CampaignResult result = playCampaign(host, CampaignOptions{.plans = args.plans, .mission = args.mission}, std::cout);
+  const std::unique_ptr<ScriptWindow> window = shownIn ? shownIn(host) : nullptr;
+  const CampaignResult result =
+      playCampaign(host, CampaignOptions{.plans = args.plans, .mission = args.mission, .window = window.get()}, std::cout);
   printSummary(result, std::cout);
+  if (window && window->closed()) {
+    std::cout << "the window was closed\n";
+    return 0;
+  }
   return result.won() ? 0 : 1;
 }
-
-}  // namespace
 
 int replayGame(const CommonOptions& common, const ReplayArgs& args) {
   const ReplayResult result = replayRecording(hostOptions(common), args.recording, args.expectEvents);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ScenarioRunner.hpp"
+
 namespace hover {
 class TypeRegistry;
 struct HostOptions;
@@ -34,6 +36,8 @@ struct PlayArgs {
   bool freeRun = false;
   bool timed = false;     // `--seconds` given: a window closes after that much game time
   bool headless = false;  // no window, even with a display
+  bool autopilot = false; // in a window: the campaign demo's plans play, drawn frame by frame
+  bool fast = false;      // the autopilot's frames drawn as fast as they go, not at real time
   double seconds = 10;
   std::string screenshot; // a PNG of the frame at `seconds` of the scene, then exit
   std::string record;     // a recording of the player's inputs, for `hover replay`
@@ -50,7 +54,8 @@ struct SoakArgs {
 };
 HostOptions hostOptions(const CommonOptions& common);
 
-int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts);
+// With `window`, each script is shown in a window as fast as it draws and may take screenshots.
+int runScripts(const CommonOptions& common, const std::vector<std::string>& scripts, bool window = false);
 int checkAssets(const CommonOptions& common);
 int storeTool(const CommonOptions& common, const StoreArgs& args);
 int playGame(const CommonOptions& common, const PlayArgs& args);
@@ -63,5 +68,10 @@ struct ReplayArgs {
 int replayGame(const CommonOptions& common, const ReplayArgs& args);
 // `play` in a window (or, for a screenshot, offscreen in a hidden one).
 int playInWindow(const CommonOptions& common, const PlayArgs& args);
+// The campaign demo played by its plans, told on standard output; shown in a
+// window on its host when `shownIn` makes one.
+int campaignDemo(const CommonOptions& common, const PlayArgs& args, const ScriptWindowMaker& shownIn = {});
+// Windows for `hover run --window`: each script's host shown as fast as it draws.
+ScriptWindowMaker scriptWindows();
 
 }  // namespace hover::cli

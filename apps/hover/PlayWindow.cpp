@@ -1,5 +1,6 @@
 // `hover play` with a display: the game in a window from its first scene (or
-// the one named), or one frame of it as a picture.
+// the one named), the campaign played by its plans in a window, or one frame
+// of a scene as a picture; `hover run --window`: scripts shown in windows.
 #include <fmt/format.h>
 
 #include <iostream>
@@ -7,12 +8,39 @@
 
 #include "apps/hover/Commands.hpp"
 #include "apps/viewer/GameWindow.hpp"
+#include "apps/viewer/WindowedScript.hpp"
 #include "engine/app/Host.hpp"
 #include "engine/app/Recording.hpp"
 
 namespace hover::cli {
 
+namespace {
+
+// The campaign demo in a window; where no window opens, headless.
+int campaignInWindow(const CommonOptions& common, const PlayArgs& args) {
+  const view::Pace pace = args.fast ? view::Pace::AsFastAsItDraws : view::Pace::RealTime;
+  return campaignDemo(common, args, [pace](Host& host) -> std::unique_ptr<ScriptWindow> {
+    try {
+      return std::make_unique<view::WindowedScript>(host, pace);
+    } catch (const std::exception& e) {
+      std::cerr << fmt::format("hover: {}; playing headless\n", e.what());
+      return nullptr;
+    }
+  });
+}
+
+}  // namespace
+
+ScriptWindowMaker scriptWindows() {
+  if (!view::displayAvailable())
+    throw std::runtime_error("--window needs a display (DISPLAY or WAYLAND_DISPLAY set), or a run under xvfb-run");
+  return [](Host& host) {
+    return std::make_unique<view::WindowedScript>(host, view::Pace::AsFastAsItDraws, view::WindowOptions{.sound = false});
+  };
+}
+
 int playInWindow(const CommonOptions& common, const PlayArgs& args) {
+  if (args.autopilot || args.mission) return campaignInWindow(common, args);
   const bool screenshot = !args.screenshot.empty();
   std::unique_ptr<Host> host = std::make_unique<Host>(hostOptions(common));
   view::WindowOptions options;

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   auto* run = app.add_subcommand("run", "run scenario scripts");
   std::vector<std::string> scripts;
   run->add_option("scripts", scripts, "scenario scripts (.scn)")->required();
+  bool runInWindow = false;
+  run->add_flag("--window", runInWindow, "show each script in a window, as fast as it draws (screenshot lines need it)");
 
   app.add_subcommand("check", "validate every scene and template of the asset folder");
 
@@ -82,7 +84,11 @@ int main(int argc, char** argv) {
   play->add_flag("--headless", playArgs.headless, "no window, even with a display");
   play->add_option("--screenshot", playArgs.screenshot, "render the frame at --seconds of the scene to this PNG and exit");
   play->add_option("--record", playArgs.record, "write what the player does, frame by frame, to this file");
+  auto* autopilot = play->add_flag("--autopilot", playArgs.autopilot,
+                                   "with a display: the campaign's plans play in the window, at real time");
+  play->add_flag("--fast", playArgs.fast, "with --autopilot: frames drawn as fast as they go, not at real time");
   mission->excludes(scene)->excludes(seconds);
+  for (const char* alone : {"--scene", "--seconds", "--screenshot", "--record"}) autopilot->excludes(alone);
 
   auto* soak = app.add_subcommand("soak", "play random missions with random extra input, checking every frame");
   SoakArgs soakArgs;
@@ -111,7 +117,7 @@ int main(int argc, char** argv) {
     return app.exit(e);
   }
   try {
-    if (run->parsed()) return runScripts(common, scripts);
+    if (run->parsed()) return runScripts(common, scripts, runInWindow);
     if (play->parsed()) {
       playArgs.freeRun = seconds->count() > 0 || scene->count() > 0;
       playArgs.timed = seconds->count() > 0;

@@ -93,7 +93,7 @@ GameWindow::GameWindow(Host& host, WindowOptions options)
   if (!sdl_->window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
   sdl_->context = SDL_GL_CreateContext(sdl_->window);
   if (!sdl_->context) throw std::runtime_error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
-  SDL_GL_SetSwapInterval(1);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   renderer_ = std::make_unique<GlRenderer>();
   synth_ = std::make_unique<Synth>(options.sound);
 
@@ -117,10 +117,11 @@ GameWindow::~GameWindow() {
   renderer_.reset();  // its GL objects go while the context stands
 }
 
-void GameWindow::handleEvents() {
+void GameWindow::handleEvents(bool playerInput) {
   Input& input = host_.engine().system<Input>();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (!playerInput && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONUP)) continue;
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
       case SDL_WINDOWEVENT:
@@ -158,7 +159,7 @@ void GameWindow::handleEvents() {
         const bool down = e.type == SDL_KEYDOWN;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F1) showEvents_ = !showEvents_;
         if (down && e.key.keysym.scancode == SDL_SCANCODE_F2) wireframe_ = !wireframe_;
-        if (e.key.repeat) break;
+        if (e.key.repeat || !playerInput) break;
         if (const auto key = keyOf(e.key.keysym.scancode)) input.queueKey(*key, down);
         break;
       }
@@ -209,11 +210,21 @@ void GameWindow::draw() {
 
 void GameWindow::turn(int gameFrames) {
   const auto start = std::chrono::steady_clock::now();
-  handleEvents();
+  handleEvents(true);
   if (gameFrames > 0) host_.frames(gameFrames);
+  show(start);
+}
+
+void GameWindow::present() {
+  const auto start = std::chrono::steady_clock::now();
+  handleEvents(false);
+  show(start);
+}
+
+void GameWindow::show(std::chrono::steady_clock::time_point turnStart) {
   feedSynth();
   draw();
-  lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart).count();
 }
 
 void GameWindow::run() {

@@ -5,6 +5,7 @@
 // placeholder sounds for what the game plays. It feeds the engine only through
 // its input system, as a phone would; no rule of the game runs here.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,7 @@ struct WindowOptions {
   int height = 720;
   bool hidden = false;  // no window on the screen (screenshots, tests)
   bool sound = true;
+  bool vsync = true;    // a shown frame waits for the display's refresh
 };
 
 class GameWindow {
@@ -50,6 +52,9 @@ class GameWindow {
   // One turn of the loop without waiting: the window's events become input,
   // `gameFrames` frames of the game run, one frame is drawn and shown.
   void turn(int gameFrames);
+  // The frame as the game stands, for a game stepped by someone else (a
+  // script): the window's own events are handled, the player's are not fed in.
+  void present();
   // A frame drawn offscreen at a size, as RGBA rows from the top.
   std::vector<std::uint8_t> capture(int width, int height);
   // The window's drawing size in pixels and where the canvas sits in it.
@@ -59,10 +64,11 @@ class GameWindow {
  private:
   struct Sdl;
   struct Heard;
-  void handleEvents();
+  void handleEvents(bool playerInput);
   Vec2 windowPixel(int x, int y) const;
   void feedSynth();
   void draw();
+  void show(std::chrono::steady_clock::time_point turnStart);
   std::vector<std::string> overlayLines() const;
 
   Host& host_;

@@ -47,13 +47,16 @@ struct Outcome {
 
 class Session {
  public:
-  Session(const HostOptions& options, const Script& script, RunTotals& totals, std::ostream& out)
+  Session(const HostOptions& options, const Script& script, RunTotals& totals, std::ostream& out,
+          const ScriptWindowMaker& windows)
       : script_(script), totals_(totals), out_(out), ownHost_(std::in_place, options), host_(*ownHost_) {
     options.types->resetGlobals();
+    if (windows) ownWindow_ = windows(host_);
+    window_ = ownWindow_.get();
   }
   // On a host of the caller's, which may carry on from earlier scripts.
   Session(Host& host, const Script& script, RunTotals& totals, std::ostream& out, const HostRun& how)
-      : script_(script), totals_(totals), out_(out), host_(host), how_(&how) {
+      : script_(script), totals_(totals), out_(out), host_(host), how_(&how), window_(how.window) {
     eventsFrom_ = engine().events().all().size();
   }
 
@@ -170,7 +173,7 @@ class Session {
         {"axis", &Session::axis},            {"tilt", &Session::tilt},         {"set", &Session::set},
         {"call", &Session::call},            {"teleport", &Session::teleport}, {"expect", &Session::expect},
         {"events", &Session::eventsCmd}, {"serve", &Session::serve},       {"config", &Session::configCmd},
-        {"drive", &Session::drive},
+        {"drive", &Session::drive},          {"screenshot", &Session::screenshot},
     };
     auto it = commands.find(line.words[0]);
     if (it == commands.end()) {
@@ -288,9 +291,25 @@ class Session {
     for (std::int64_t i = 0; i < n; ++i) {
       services(engine()).web().waitUntilIdle();
       host_.frames(1);
+      if (window_) {
+        window_->showFrame();
+        if (window_->closed()) throw LineError("the window was closed");
+      }
       if (!how_ || !how_->afterFrame) continue;
       if (std::string broken = how_->afterFrame(); !broken.empty()) throw LineError(broken);
     }
+  }
+
+  // The frame on screen as a picture; the file is relative to the working folder.
+  void screenshot() {
+    needWords(2, "screenshot FILE.png");
+    if (!window_)
+      throw LineError("screenshot needs a window to draw the frame in: run the script with 'hover run --window' "
+                      "(on a display, or under xvfb-run)");
+    const std::filesystem::path file = word(1);
+    if (file.extension() != ".png")
+      throw LineError(fmt::format("screenshot writes a PNG: '{}' does not end in .png", word(1)));
+    if (const std::string problem = window_->screenshot(file); !problem.empty()) throw LineError(problem);
   }
 
   void wait() {
@@ -880,6 +899,8 @@ class Session {
   bool booted_ = false;
   std::string serverAddress_;  // the last `serve`'s, kept after `serve stop` for a refused address
   std::unique_ptr<autopilot::Autopilot> driver_;  // made by the first `drive`
+  std::unique_ptr<ScriptWindow> ownWindow_;  // a window on the script's own host; goes before it
+  ScriptWindow* window_ = nullptr;
   std::unique_ptr<FileServer> server_;  // last: stops before the host goes
 };
 
@@ -896,7 +917,8 @@ bool runOnHost(Host& host, const Script& script, RunTotals& totals, std::ostream
   return totals.failed == failedBefore;
 }
 
-ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+ScenarioRunner::ScenarioRunner(HostOptions options, std::ostream& out, ScriptWindowMaker windows)
+    : options_(std::move(options)), out_(out), windows_(std::move(windows)) {
   // Tools never touch the player's progress unless asked to.
   if (options_.store.empty()) options_.store = ":memory:";
 }
@@ -917,7 +939,7 @@ void ScenarioRunner::runOne(const std::filesystem::path& path, RunTotals& totals
     return;
   }
   try {
-    Session session(options_, script, totals, out_);
+    Session session(options_, script, totals, out_, windows_);
     session.run();
   } catch (const std::exception& e) {
     ++totals.failed;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,21 @@
 
 namespace hover {
 
+// A window the app shows a script's host in (the runner itself draws nothing
+// and knows no windowing library): each frame the script steps is shown, and
+// `screenshot FILE` writes the one on screen.
+class ScriptWindow {
+ public:
+  virtual ~ScriptWindow() = default;
+  virtual void showFrame() = 0;
+  // True once the person watching has closed the window: the script ends there.
+  virtual bool closed() const = 0;
+  // Writes the frame as it stands to a PNG file; empty, else what went wrong.
+  virtual std::string screenshot(const std::filesystem::path& file) = 0;
+};
+// Opens a window on each script's fresh host.
+using ScriptWindowMaker = std::function<std::unique_ptr<ScriptWindow>(Host&)>;
+
 struct RunTotals {
   int passed = 0;
   int failed = 0;
@@ -24,7 +40,8 @@ struct RunTotals {
 
 class ScenarioRunner {
  public:
-  ScenarioRunner(HostOptions options, std::ostream& out);
+  // With `windows`, each script's host is shown in a window of its own.
+  ScenarioRunner(HostOptions options, std::ostream& out, ScriptWindowMaker windows = {});
   RunTotals run(const std::vector<std::filesystem::path>& scripts);
   // One script; adds to the totals.
   void runOne(const std::filesystem::path& script, RunTotals& totals);
@@ -32,6 +49,7 @@ class ScenarioRunner {
  private:
   HostOptions options_;
   std::ostream& out_;
+  ScriptWindowMaker windows_;
 };
 
 // How a script runs on a host of the caller's (the demo plays the campaign in
@@ -45,6 +63,8 @@ struct HostRun {
   std::function<void(const ScriptLine&)> beforeLine;
   // After every frame; a non-empty answer (a broken rule) fails the line and ends the script.
   std::function<std::string()> afterFrame;
+  // Shows every frame and takes the script's screenshots; none: headless.
+  ScriptWindow* window = nullptr;
 };
 
 // Runs a parsed script on `host` as it stands (the script's globals are the

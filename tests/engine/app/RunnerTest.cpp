@@ -158,6 +158,9 @@ TEST_F(Runner, LinesThatCannotRunFailAndEndTheScript) {
       {"expect count #Rigidbody = 1.5", "count takes a whole number from 0 to 2147483647, not '1.5'", "Physics"},
       {"expect field Chaser#Follow.target#.mass = 2", "'Chaser#Follow.target#.mass': one component type must follow '#' in a field path", "Physics"},
       {"expect field Chaser#Follow.#Rigidbody.mass = 2", "'Chaser#Follow.#Rigidbody.mass': a field name must come before '#' in a field path", "Physics"},
+      // Pictures need a window to draw in.
+      {"screenshot shot.png", "screenshot needs a window to draw the frame in: run the script with 'hover run --window' (on a display, or under xvfb-run)"},
+      {"screenshot", "usage: screenshot FILE.png"},
   };
   for (const auto& c : cases) {
     RunTotals totals;
@@ -418,6 +421,75 @@ TEST_F(Runner, ScriptsCarryOnOnOneHost) {
   EXPECT_FALSE(runOnHost(host, hooked, totals, out, how));
   EXPECT_NE(out.str().find("hooked.scn:2: broken on frame 3"), std::string::npos) << out.str();
   EXPECT_EQ(totals.passed, 6) << "the script ended at the broken frame";
+}
+
+// A window as the app gives one, reporting what it was asked to what the
+// test keeps (the window goes with its script's host); it closes when told to.
+struct Shown {
+  int frames = 0;
+  std::vector<std::pair<std::string, int>> pictures;  // file, frames shown before it
+};
+
+class CountingWindow : public ScriptWindow {
+ public:
+  CountingWindow(Shown& shown, int closeAfter, std::string refusal)
+      : shown_(shown), closeAfter_(closeAfter), refusal_(std::move(refusal)) {}
+  void showFrame() override { ++shown_.frames; }
+  bool closed() const override { return closeAfter_ >= 0 && shown_.frames >= closeAfter_; }
+  std::string screenshot(const std::filesystem::path& file) override {
+    if (refusal_.empty()) shown_.pictures.emplace_back(file.string(), shown_.frames);
+    return refusal_;
+  }
+
+ private:
+  Shown& shown_;
+  int closeAfter_;
+  std::string refusal_;
+};
+
+TEST_F(Runner, AWindowShowsEveryFrameTakesScreenshotsAndEndsTheScriptWhenClosed) {
+  using Pictures = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* script;
+    int closeAfter;
+    const char* refusal;
+    const char* failure;  // empty: the script passes
+    int frames;
+    Pictures pictures;
+  };
+  const std::vector<Case> cases = {
+      // Each frame stepped is shown (0.1 s is 5 frames), a picture where the script takes it.
+      {"boot Start\nframes 3\nscreenshot a.png\nwait 0.1\nscreenshot sub/b.png\nexpect scene Start\n", -1, "", "", 8,
+       {{"a.png", 3}, {"sub/b.png", 8}}},
+      {"boot Start\nuntil scene Second within 0.2\n", -1, "", "within 0.2 s, got", 10, {}},
+      // Closed, the line that steps fails at once and the script ends.
+      {"boot Start\nframes 10\nexpect scene Start\n", 4, "", "case.scn:2: the window was closed", 4, {}},
+      {"boot Start\nframes 4\nexpect scene Start\n", 4, "", "case.scn:2: the window was closed", 4, {}},
+      {"boot Start\nframes 3\nexpect scene Start\n", 4, "", "", 3, {}},
+      {"boot Start\nscreenshot shot.jpg\n", -1, "", "case.scn:2: screenshot writes a PNG: 'shot.jpg' does not end in .png",
+       0, {}},
+      {"boot Start\nscreenshot x.png\n", -1, "cannot write the screenshot x.png",
+       "case.scn:2: cannot write the screenshot x.png", 0, {}},
+  };
+  for (const Case& c : cases) {
+    Shown shown;
+    const auto path = dir / "case.scn";
+    std::ofstream(path) << c.script;
+    std::ostringstream out;
+    ScenarioRunner runner(fixtureOptions(), out, [&](Host&) {
+      return std::make_unique<CountingWindow>(shown, c.closeAfter, c.refusal);
+    });
+    RunTotals totals;
+    runner.runOne(path, totals);
+    EXPECT_EQ(shown.frames, c.frames) << c.script;
+    EXPECT_EQ(shown.pictures, c.pictures) << c.script;
+    if (*c.failure) {
+      EXPECT_NE(out.str().find(c.failure), std::string::npos) << c.script << "\n" << out.str();
+      EXPECT_EQ(totals.failed, 1) << c.script;
+    } else {
+      EXPECT_EQ(totals.failed, 0) << c.script << "\n" << out.str();
+    }
+  }
 }
 
 TEST(ScriptWords, QuotesCommentsAndTypeTargets) {
