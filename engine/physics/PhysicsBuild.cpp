@@ -159,6 +159,7 @@ void PhysicsWorld::Impl::rebuild(Rigidbody& b) {
   // Built where it stands: a kinematic body's velocity is worked out from its last pose,
   // which must not be wherever it stood before (the origin, for a new one).
   s.body.setInterpolationWorldTransform(s.body.getWorldTransform());
+  s.link.stillSteps = 0;
   markSynced(b);
   s.alone = canStepAlone(b);
   if (s.alone) loneBodies.add(b);

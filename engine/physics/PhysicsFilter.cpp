@@ -9,6 +9,10 @@
 namespace hover {
 namespace {
 
+detail::ObjectLink* linkOf(const btCollisionObject& object) {
+  return static_cast<detail::ObjectLink*>(object.getUserPointer());
+}
+
 detail::ObjectLink* linkOf(const btBroadphaseProxy* proxy) {
   return static_cast<detail::ObjectLink*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
@@ -137,8 +141,29 @@ void DynamicsWorld::integrateTransforms(btScalar dt) {
 }
 
 void DynamicsWorld::updateAabbs() {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-    if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (!body.isActive()) continue;
+    const detail::ObjectLink* link = linkOf(body);
+    if (!body.isKinematicObject() || !link || link->stillSteps < 2) {
+      updateSingleAabb(&body);
+      continue;
+    }
+    // The same box: Bullet only notes that the body is still among the moving.
+    btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    const btVector3 lo = proxy.m_aabbMin, hi = proxy.m_aabbMax;
+    getBroadphase()->setAabb(&proxy, lo, hi, getDispatcher());
+  }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar dt) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;
+    detail::ObjectLink* link = linkOf(body);
+    if (!link || link->stillSteps < 2) body.saveKinematicState(dt);
+    if (link && link->stillSteps < 2) ++link->stillSteps;
+  }
 }
 
 }  // namespace hover

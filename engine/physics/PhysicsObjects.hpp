@@ -27,6 +27,7 @@ struct Motion {
 struct ObjectLink {
   Rigidbody* body = nullptr;     // a body's object: its solid colliders are the shape
   const Motion* motion = nullptr;  // a body's: its motion rules, at hand in Bullet's step
+  int stillSteps = 0;            // a kinematic body's steps since it was last placed (to 2)
   Collider* collider = nullptr;  // a collider's own object: a static solid or a trigger
   int pairs = 0;                 // Bullet's overlapping pairs with this object
   bool still = false;            // a collider of no body: never pairs with another still one

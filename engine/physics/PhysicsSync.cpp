@@ -73,7 +73,13 @@ void PhysicsWorld::Impl::placeBounds(btCollisionObject& object, const btVector3&
   lo -= reach;
   hi += reach;
   btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-  if (holds(proxy, lo, hi)) return;
+  if (holds(proxy, lo, hi)) {
+    // Kept among the moving (else Bullet moves it to its tree of still objects, and back
+    // at its next move, a removal and an insertion each way).
+    const btVector3 keptLo = proxy.m_aabbMin, keptHi = proxy.m_aabbMax;
+    broadphase.setAabb(&proxy, keptLo, keptHi, &dispatcher);
+    return;
+  }
   if (moved.length2() < kLongestStretch * kLongestStretch) {
     const btVector3 ahead = moved * kMovesAhead;
     lo.setMin(lo + ahead);
@@ -120,6 +126,7 @@ void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
       // Driven: the step works out the velocity from the move.
       s.syncedVersion = v;
       s.body.setWorldTransform(bodyPose(b));
+      s.link.stillSteps = 0;
     } else if (carryVersion(b) != s.syncedCarry) {
       // Moved by its own transform or an object above it that is no body: teleported there.
       markSynced(b);

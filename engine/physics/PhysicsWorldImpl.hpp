@@ -22,8 +22,12 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
  protected:
   void integrateTransforms(btScalar timeStep) override;
-  // Bodies only: colliders of their own are placed when they are synced.
+  // Bodies only: colliders of their own are placed when they are synced. A kinematic body
+  // not placed in this step keeps its box as it is.
   void updateAabbs() override;
+  // Bullet works out a kinematic body's velocity from its last two poses: a body not placed
+  // in this step or the one before would get the same velocity again, so it keeps it.
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 namespace detail {

@@ -208,6 +208,7 @@ void Rigidbody::teleport(Vec3 p, Quat q) {
   // At once, so queries in this frame see it; a teleport carries no velocity.
   btRigidBody& body = state_->body;
   body.setCenterOfMassTransform(bt::pose(p + q * state_->com, q));
+  state_->link.stillSteps = 0;
   world_->impl_->markSynced(*this);
   if (!state_->alone) world_->impl_->world.updateSingleAabb(&body);
   wakeUp();
