@@ -155,8 +155,9 @@ SoakResult runSoak(const HostOptions& base, const SoakOptions& options, std::ost
 }
 
 void printSoakSummary(const SoakOptions& options, const SoakResult& r, double wallSeconds, std::ostream& out) {
-  out << fmt::format("soak: {} mission{} from seed {}: {} won, {} failed, {} broken off by the extra input\n", r.missions,
-                     r.missions == 1 ? "" : "s", options.seed, r.won, r.failed, r.brokeOff);
+  out << fmt::format("soak: {} mission{} from seed {}: {} won, {} failed, {} plans broken off (by the extra input or on "
+                     "their own)\n",
+                     r.missions, r.missions == 1 ? "" : "s", options.seed, r.won, r.failed, r.brokeOff);
   out << fmt::format("{:.0f} s of game time in {:.1f} s ({:.1f} missions a second); peak memory {:.0f} MB; heap in use "
                      "between missions {:.1f} MB, {:+.1f} MB over the warm-up's most\n",
                      r.gameSeconds, wallSeconds, wallSeconds > 0 ? r.missions / wallSeconds : 0.0, r.peakResidentMb,
