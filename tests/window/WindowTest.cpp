@@ -13,6 +13,7 @@
 #include "engine/app/EngineTypes.hpp"
 #include "engine/app/Host.hpp"
 #include "engine/app/Recording.hpp"
+#include "engine/fx/Camera.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Transform.hpp"
 #include "engine/object/World.hpp"
@@ -31,13 +32,15 @@ struct Rgb {
 
 class Frame {
  public:
-  explicit Frame(std::vector<std::uint8_t> rgba) : px_(std::move(rgba)) {}
-  // A pixel at canvas units (origin bottom left, as the canvas counts).
+  explicit Frame(std::vector<std::uint8_t> rgba, int width = kW, int height = kH)
+      : px_(std::move(rgba)), width_(width), height_(height) {}
+  // A pixel at frame pixels from the bottom left (canvas units at 1280×720).
   Rgb at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(kH - 1 - y) * kW + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return {px_[i], px_[i + 1], px_[i + 2]};
   }
-  // The share of the pixels of a canvas rectangle that pass a test.
+  // The share of the pixels of a rectangle that pass a test.
   template <class F>
   double share(int x0, int y0, int x1, int y1, F&& test) const {
     return sharePoints(x0, y0, x1, y1, [&](int x, int y) { return test(at(x, y)); });
@@ -60,12 +63,16 @@ class Frame {
 
  private:
   std::vector<std::uint8_t> px_;
+  int width_, height_;
 };
 
 bool sea(Rgb c) { return c.b > c.r + 40 && c.b > 90; }
 bool sky(Rgb c) { return c.b > 180 && c.g > 140 && c.r > 100 && c.r < 200; }
 bool white(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool green(Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool black(Rgb c) { return c.r + c.g + c.b < 10; }
+// The overlay's pale yellow letters (the game's own texts are white).
+bool overlayText(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 140 && c.b < 232 && std::abs(c.r - c.g) < 25; }
 
 // The video system stays up for the whole run, so the graphics libraries it
 // loads are still there when the leak check names who allocated what.
@@ -137,6 +144,27 @@ class WindowTest : public ::testing::Test {
     window_->turn(1);
   }
   void frames(int n) { window_->turn(n); }
+  // A key as the window system sends it; it reaches the game on the next turn.
+  void key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+  }
+  void tap(SDL_Scancode code) {
+    key(code, true);
+    key(code, false);
+    window_->turn(0);
+  }
+  // "Level1" with its briefing closed, ready to drive.
+  void openFirstMission() {
+    ASSERT_TRUE(host_->boot("Level1"));
+    frames(25);
+    click("Briefing/Level_Command/Skip");
+    frames(5);
+  }
+  Transform& craft() { return host_->engine().world().findByTag("Player")->transform(); }
 
   TypeRegistry types_;
   HostOptions options_;
@@ -187,6 +215,110 @@ TEST_F(WindowTest, ClickOnSkipClosesTheBriefingAndTheThrottleDrivesTheCamera) {
   // the lower part of the screen is still sea.
   EXPECT_GT(moving.changedShare(open, 0, 330, 1280, 720), 0.02);
   EXPECT_GT(moving.share(450, 0, 950, 150, sea), 0.8);
+}
+
+TEST_F(WindowTest, ArrowKeysAndLettersAreTheThrottle) {
+  // The keys are the throttle ("Vertical"); steering is the on-screen wheel's.
+  struct Case {
+    SDL_Scancode held;
+    int way;  // 1 ahead, -1 back, 0 staying
+  };
+  const std::vector<Case> cases = {
+      {SDL_SCANCODE_UP, 1}, {SDL_SCANCODE_W, 1}, {SDL_SCANCODE_DOWN, -1}, {SDL_SCANCODE_S, -1},
+      {SDL_SCANCODE_LEFT, 0}, {SDL_SCANCODE_SPACE, 0},
+  };
+  for (const Case& c : cases) {
+    const char* name = SDL_GetScancodeName(c.held);
+    open();
+    openFirstMission();
+    const Vec3 start = craft().position();
+    const Vec3 heading = craft().forward();
+    key(c.held, true);
+    frames(150);
+    key(c.held, false);
+    frames(1);
+    const float ahead = glm::dot(craft().position() - start, heading);
+    if (c.way == 0) {
+      EXPECT_LT(std::abs(ahead), 2.0f) << name;
+    } else {
+      EXPECT_GT(ahead * static_cast<float>(c.way), 5.0f) << name << ": moved " << ahead;
+    }
+  }
+}
+
+TEST_F(WindowTest, F1ShowsTheLastEventsInABoxAndF2DrawsTheSolidsAsOutlines) {
+  openFirstMission();
+  const Frame plain = frame();
+  // The overlay: a dark box at the top left, its first line the scene and
+  // frame time, the events below it.
+  const int firstLine = kH - 25, secondLine = kH - 45;
+  struct Band {
+    const char* what;
+    int x1, y0, y1;
+  };
+  const std::vector<Band> bands = {{"the first line", 300, firstLine, kH - 5},
+                                   {"the newest event", 100, secondLine, firstLine},
+                                   {"the fourteenth event", 100, kH - 300, kH - 280}};
+  tap(SDL_SCANCODE_F1);
+  const Frame events = frame();
+  for (const Band& b : bands) {
+    EXPECT_LT(plain.share(5, b.y0, b.x1, b.y1, overlayText), 0.01) << b.what;
+    EXPECT_GT(events.share(5, b.y0, b.x1, b.y1, overlayText), 0.03) << b.what;
+  }
+  EXPECT_LT(events.share(800, 0, 1280, kH, overlayText), 0.002) << "nothing right of the box";
+  tap(SDL_SCANCODE_F1);
+  EXPECT_LT(frame().changedShare(plain, 0, 0, kW, kH), 0.01) << "F1 again hides it";
+
+  // F2: the craft's solid becomes its outline, the sea stays as it was.
+  Camera* camera = viewCamera(host_->engine());
+  ASSERT_NE(camera, nullptr);
+  const CameraView view = cameraView(*camera, static_cast<float>(kW) / kH);
+  const Vec4 clip = view.projection * view.view * Vec4(craft().position(), 1);
+  ASSERT_GT(clip.w, 0);
+  const int cx = static_cast<int>((clip.x / clip.w + 1) * kW / 2), cy = static_cast<int>((clip.y / clip.w + 1) * kH / 2);
+  tap(SDL_SCANCODE_F2);
+  const Frame outlines = frame();
+  EXPECT_GT(outlines.changedShare(plain, cx - 40, cy - 20, cx + 40, cy + 20), 0.3) << "craft at " << cx << ", " << cy;
+  EXPECT_LT(outlines.changedShare(plain, 0, 0, 180, 330), 0.01);
+  tap(SDL_SCANCODE_F2);
+  EXPECT_LT(frame().changedShare(plain, 0, 0, kW, kH), 0.01) << "F2 again fills them";
+}
+
+TEST_F(WindowTest, AResizedWindowKeepsTheCanvasLetterboxedAndClicksLandOnIt) {
+  ASSERT_TRUE(host_->boot("Level1"));
+  frames(25);
+  SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+  ASSERT_NE(sdlWindow, nullptr);
+  constexpr int kNarrowW = 1000, kNarrowH = 700;  // taller than the canvas's shape: bars above and below
+  SDL_SetWindowSize(sdlWindow, kNarrowW, kNarrowH);
+  for (int i = 0; i < 100 && window_->letterbox().window != Vec2(kNarrowW, kNarrowH); ++i) {
+    SDL_Delay(5);
+    window_->turn(0);
+  }
+  const Letterbox expected = Letterbox::fit(Vec2(kNarrowW, kNarrowH));
+  ASSERT_EQ(window_->letterbox().window, Vec2(kNarrowW, kNarrowH));
+  EXPECT_FLOAT_EQ(window_->letterbox().scale, expected.scale);
+  EXPECT_EQ(window_->letterbox().offset, expected.offset);
+
+  const int bar = static_cast<int>(expected.offset.y);
+  const Frame boxed(window_->capture(kNarrowW, kNarrowH), kNarrowW, kNarrowH);
+  EXPECT_GT(boxed.share(0, 0, kNarrowW, bar - 1, black), 0.99);
+  EXPECT_GT(boxed.share(0, kNarrowH - bar + 1, kNarrowW, kNarrowH, black), 0.99);
+  EXPECT_LT(boxed.share(0, bar + 1, kNarrowW, kNarrowH - bar - 1, black), 0.05);
+
+  // A click where the letterboxed Skip button shows closes the briefing.
+  const Vec2 at = expected.toWindow(centreOf("Briefing/Level_Command/Skip"));
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(kNarrowH - at.y);
+    SDL_PushEvent(&e);
+    window_->turn(1);
+  }
+  frames(5);
+  EXPECT_FALSE(object("Briefing/Level_Command").activeInHierarchy());
 }
 
 TEST_F(WindowTest, HealthBarIsDrawnInItsColourAndEmptiesAfterAMine) {
