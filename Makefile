@@ -37,7 +37,12 @@ test: build
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target hover_bench
-	./build/release/bench/hover_bench
+	@# The render benchmarks need a display: without one, a virtual one with Mesa's software renderer.
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" ./build/release/bench/hover_bench; \
+	else \
+	  ./build/release/bench/hover_bench; \
+	fi
 
 # The libFuzzer programs build/fuzz/fuzz/fuzz_<target> (README: Fuzzing).
 fuzz:

@@ -1,6 +1,6 @@
 // A frame of each mission ("Level1".."Level8") in a 1280×720 window: the
-// mission is played by its plan (its win plan, else its first plan) as the
-// campaign demo plays it, and over its first seconds each frame's game step
+// mission is played by its plan (its win plan, else its first plan) as
+// `hover run` plays it, and over its first seconds each frame's game step
 // (the plan's line, the frame, the autopilot) and its drawing (the frame
 // drawn and shown) are timed. The time reported is step plus drawing per
 // frame; counters: `stepMs`, `drawMs`, `worstMs` (the slowest frame),
@@ -106,10 +106,9 @@ void BM_RenderMissionFrame(benchmark::State& state) {
     cli::gameTypes().resetGlobals();
     Host host(HostOptions{.assets = HOVER_SOURCE_DIR "/assets", .store = ":memory:", .types = &cli::gameTypes()});
     TimedWindow window(host, fmt::format("Level{}", mission));
-    HostRun how{.window = &window};
     RunTotals totals;
     std::ostringstream complaints;
-    if (cli::openAlone(host, plan, how, totals, complaints)) runOnHost(host, plan, totals, complaints, cli::fromHome(how));
+    runOnHost(host, plan, totals, complaints, HostRun{.window = &window});
     if (window.frames == 0) {
       state.SkipWithError(fmt::format("{} never reached the mission: {}", file.filename().string(), complaints.str()).c_str());
       return;

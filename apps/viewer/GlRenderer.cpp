@@ -179,6 +179,7 @@ struct GlRenderer::Impl {
   void drawDots(const std::vector<PointVertex>& dots, GLenum mode, const CameraView& v, float pixelsPerUnit);
   void drawUi(Engine& engine, std::optional<Vec2> heldFinger, const Overlay& overlay, Vec2 canvas);
   void uiQuad(const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax, Vec4 colour, int mode, GLuint texture);
+  void drawQuads(const std::vector<float>& data, Vec4 colour, int mode, GLuint texture);
   void drawText(const std::string& text, Vec2 min, Vec2 size, Vec4 colour);
   GLuint pictureTexture(const std::shared_ptr<const Texture>& picture);
 };
@@ -403,26 +404,43 @@ void GlRenderer::Impl::drawWorld(Engine& engine, const Letterbox& box, const Ove
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::Impl::uiQuad(const std::array<Vec2, 4>& c, Vec2 uvMin, Vec2 uvMax, Vec4 colour, int mode,
-                              GLuint texture) {
-  // Corners bottom-left, top-left, top-right, bottom-right; two triangles.
-  const float data[] = {c[0].x, c[0].y, uvMin.x, uvMax.y, c[1].x, c[1].y, uvMin.x, uvMin.y,
-                        c[2].x, c[2].y, uvMax.x, uvMin.y, c[0].x, c[0].y, uvMin.x, uvMax.y,
-                        c[2].x, c[2].y, uvMax.x, uvMin.y, c[3].x, c[3].y, uvMax.x, uvMax.y};
+namespace {
+// Corners bottom-left, top-left, top-right, bottom-right, as two triangles of
+// position and texture coordinates.
+void appendQuad(std::vector<float>& out, const std::array<Vec2, 4>& c, Vec2 uvMin, Vec2 uvMax) {
+  out.insert(out.end(), {c[0].x, c[0].y, uvMin.x, uvMax.y, c[1].x, c[1].y, uvMin.x, uvMin.y,
+                         c[2].x, c[2].y, uvMax.x, uvMin.y, c[0].x, c[0].y, uvMin.x, uvMax.y,
+                         c[2].x, c[2].y, uvMax.x, uvMin.y, c[3].x, c[3].y, uvMax.x, uvMax.y});
+}
+}  // namespace
+
+void GlRenderer::Impl::drawQuads(const std::vector<float>& data, Vec4 colour, int mode, GLuint texture) {
+  if (data.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, quad.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
   glUniform4fv(at(ui, "uColour"), 1, glm::value_ptr(colour));
   glUniform1i(at(ui, "uMode"), mode);
   if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(data.size() / 4));
+}
+
+void GlRenderer::Impl::uiQuad(const std::array<Vec2, 4>& c, Vec2 uvMin, Vec2 uvMax, Vec4 colour, int mode,
+                              GLuint texture) {
+  std::vector<float> data;
+  appendQuad(data, c, uvMin, uvMax);
+  drawQuads(data, colour, mode, texture);
 }
 
 void GlRenderer::Impl::drawText(const std::string& text, Vec2 min, Vec2 size, Vec4 colour) {
+  // A text's glyphs go in one draw: drawing each alone costs the software
+  // renderer more than their pixels.
+  std::vector<float> data;
   for (const GlyphQuad& g : font->layout(text, min, size)) {
     // Atlas rows run downward: the glyph's top is its smaller v.
-    uiQuad({g.min, Vec2(g.min.x, g.max.y), g.max, Vec2(g.max.x, g.min.y)}, Vec2(g.uvMin.x, g.uvMax.y),
-           Vec2(g.uvMax.x, g.uvMin.y), colour, 2, fontTexture);
+    appendQuad(data, {g.min, Vec2(g.min.x, g.max.y), g.max, Vec2(g.max.x, g.min.y)}, Vec2(g.uvMin.x, g.uvMax.y),
+               Vec2(g.uvMax.x, g.uvMin.y));
   }
+  drawQuads(data, colour, 2, fontTexture);
 }
 
 GLuint GlRenderer::Impl::pictureTexture(const std::shared_ptr<const Texture>& picture) {
