@@ -9,6 +9,8 @@
 #include "apps/viewer/Synth.hpp"
 #include "engine/app/EngineTypes.hpp"
 #include "engine/fx/Camera.hpp"
+#include "engine/fx/Light.hpp"
+#include "engine/fx/TrailRenderer.hpp"
 #include "engine/fx/MeshRenderer.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -22,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/world/Radar.hpp"
 
 namespace hover::view {
 namespace {
@@ -202,6 +205,106 @@ TEST_F(ViewWorld, WidgetsComeInCanvasOrderAndAPressedButtonIsDarker) {
   EXPECT_EQ(held[2].colour, Vec4(1, 0, 0, 1));
   // A finger elsewhere darkens nothing.
   EXPECT_EQ(widgets(*engine, Vec2(5, 5))[0].colour, Vec4(0, 0, 1, 1));
+}
+
+TEST(Lights, TheScenesLightsSetItsBrightnessWithinBounds) {
+  struct LightSpec {
+    Vec4 colour;
+    float intensity;
+    bool on;
+  };
+  struct Case {
+    const char* what;
+    std::vector<LightSpec> lights;
+    Vec3 brightness;
+  };
+  const std::vector<Case> cases = {
+      {"no lights: the sun alone", {}, Vec3(1)},
+      {"one dim light", {{Vec4(1), 0.5f, true}}, Vec3(0.5f)},
+      {"every light off: dim, not black", {{Vec4(1), 1, false}}, Vec3(0.25f)},
+      {"lights add up, to at most 1.5", {{Vec4(1), 1, true}, {Vec4(1), 0.8f, true}}, Vec3(1.5f)},
+      {"a coloured light", {{Vec4(1, 0.5f, 0, 1), 1, true}}, Vec3(1, 0.5f, 0.25f)},
+      {"a light below nothing gives nothing", {{Vec4(1), -2, true}, {Vec4(1), 0.6f, true}}, Vec3(0.6f)},
+  };
+  for (const Case& c : cases) {
+    TypeRegistry types;
+    registerEngineTypes(types);
+    Engine engine(EngineOptions{.types = &types});
+    for (const LightSpec& spec : c.lights) {
+      Light& light = engine.world().create("Lamp").addComponent<Light>();
+      light.colour = spec.colour;
+      light.intensity = spec.intensity;
+      light.setEnabled(spec.on);
+    }
+    const Vec3 got = lightColour(engine.world());
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.brightness[i], 1e-5) << c.what;
+  }
+}
+
+TEST_F(ViewWorld, TrailsKeepTheirLastSecondsUpToTheLimitAndGoWhenDisabled) {
+  GameObject& boat = object("Boat");
+  TrailRenderer& trail = boat.addComponent<TrailRenderer>();
+  trail.time = 1;
+  TrailHistory history;
+  for (double t : {0.0, 0.4, 0.5, 1.0, 1.5}) {
+    boat.transform().setPosition({static_cast<float>(t), 0, 0});
+    history.sample(engine->world(), t);
+  }
+  ASSERT_EQ(history.ribbons().size(), 1u);
+  const std::vector<Vec3>& ribbon = history.ribbons().begin()->second;
+  // At 1.5 s the trail keeps from 0.5 s on: exactly a second old stays, older goes.
+  ASSERT_EQ(ribbon.size(), 3u);
+  EXPECT_FLOAT_EQ(ribbon.front().x, 0.5f);
+  EXPECT_FLOAT_EQ(ribbon.back().x, 1.5f);
+  trail.setEnabled(false);
+  history.sample(engine->world(), 1.6);
+  EXPECT_TRUE(history.ribbons().empty());
+}
+
+TEST_F(ViewWorld, ImagesShowTheirFillAndSpriteAndTheRadarItsBlipsOnItsFace) {
+  GameObject& canvas = object("Canvas");
+  canvas.addComponent<Canvas>();
+  const auto image = [&](const char* name, const char* sprite, float fill) -> Image& {
+    Image& i = object(name, &canvas).addComponent<Image>();
+    i.sprite.name = sprite;
+    i.setFillAmount(fill);
+    return i;
+  };
+  image("Bar", "", 0.25f).color = {0, 1, 0, 1};
+  image("Plain", "", 1);
+  image("Flag", "flag", 1);
+  image("FlagAgain", "flag", 1);
+  image("Star", "star", 1);
+  GameObject& radarObject = object("Radar", &canvas);
+  ensureRect(radarObject.addComponent<Image>()).setSize({200, 200});
+  Radar& radar = radarObject.addComponent<Radar>();
+  GameObject& player = object("Player");
+  radar.center = &player;
+  radar.range = 100;
+  object("Near").transform().setPosition({0, 0, 50});
+  object("Far").transform().setPosition({300, 0, 0});
+  radar.add(*engine->world().findByName("Near"), "dot");
+  radar.add(*engine->world().findByName("Far"), "dot");
+  engine->step(0.02f);
+
+  const std::vector<Widget> w = widgets(*engine, std::nullopt);
+  ASSERT_EQ(w.size(), 8u);  // five images, the radar's face, two blips
+  EXPECT_FLOAT_EQ(w[0].fill, 0.25f);
+  EXPECT_EQ(w[0].colour, Vec4(0, 1, 0, 1)) << "a coloured image without a sprite keeps its colour";
+  EXPECT_EQ(w[1].colour, Vec4(0.10f, 0.12f, 0.18f, 0.5f)) << "a white one without a sprite is a dark panel";
+  EXPECT_EQ(w[2].colour, w[3].colour) << "one sprite, one colour";
+  EXPECT_NE(w[2].colour, w[4].colour) << "two sprites tell apart";
+  for (int i : {2, 4}) {
+    EXPECT_EQ(w[i].colour.w, 1.0f);
+    EXPECT_LE(std::max({w[i].colour.x, w[i].colour.y, w[i].colour.z}), 0.7f) << "dark enough for white text";
+  }
+  // The face is 200 wide around the canvas's middle; its rim is the range.
+  const auto centre = [](const Widget& blip) { return (blip.corners[0] + blip.corners[2]) * 0.5f; };
+  EXPECT_NEAR(centre(w[6]).x, 640, 1e-3);
+  EXPECT_NEAR(centre(w[6]).y, 360 + 50, 1e-3) << "half the range ahead: half way up";
+  EXPECT_EQ(w[6].colour, Vec4(1, 0.2f, 0.2f, 1)) << "in range";
+  EXPECT_NEAR(glm::length(centre(w[7]) - Vec2(640, 360)), 100, 1e-2) << "out of range: on the rim";
+  EXPECT_NE(w[7].colour, w[6].colour);
 }
 
 TEST(FontLayout, CentresLinesAndShrinksLongOnesToTheWidth) {
