@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -335,7 +337,9 @@ TEST_F(WindowTest, HealthBarIsDrawnInItsColourAndEmptiesAfterAMine) {
 }
 
 TEST_F(WindowTest, APlayRecordedInTheWindowReplaysHeadlessToTheSameEventsAndStore) {
-  const std::filesystem::path dir = testing::TempDir();
+  // A folder of this run's own: the suite may run in several trees at once.
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("hover-window-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
   const std::filesystem::path recording = dir / "level1.rec", events = dir / "level1.events";
   options_.events = events.string();
   options_.seed = 7;

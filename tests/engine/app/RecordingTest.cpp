@@ -2,6 +2,8 @@
 // not a recording is refused at its line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -20,8 +22,14 @@ class RecordingTest : public ::testing::Test {
     options.store = ":memory:";
     options.types = &types;
   }
+  // A folder of this run's own: the suite may run in several trees at once.
+  static std::filesystem::path dir() {
+    const auto d = std::filesystem::path(testing::TempDir()) / ("hover-recording-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }
   std::filesystem::path write(const std::string& name, const std::string& text) {
-    const auto file = std::filesystem::path(testing::TempDir()) / name;
+    const auto file = dir() / name;
     std::ofstream(file) << text;
     return file;
   }
@@ -30,7 +38,7 @@ class RecordingTest : public ::testing::Test {
 };
 
 TEST_F(RecordingTest, EveryKindOfInputIsWrittenAtItsFrameAndQueuedAgain) {
-  const auto file = std::filesystem::path(testing::TempDir()) / "inputs.rec";
+  const auto file = dir() / "inputs.rec";
   std::vector<QueuedInput> seen;
   {
     Host host(options);
