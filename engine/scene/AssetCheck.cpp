@@ -180,13 +180,22 @@ class Checker {
 
   void countTypes(const std::vector<std::string>& types) { used_.insert(types.begin(), types.end()); }
 
+  // A base no file can add (as Collider) is used through the types derived from it.
+  bool placeable(const std::string& type) const {
+    const TypeInfo* info = engine_.types().find(type);
+    return !info || info->add;
+  }
+
   void noteUnusedTypes() {
     std::vector<std::string> unused;
-    for (const std::string& t : options_.gameTypes)
+    std::size_t placeableCount = 0;
+    for (const std::string& t : options_.gameTypes) {
+      if (!placeable(t)) continue;
+      ++placeableCount;
       if (!used_.contains(t)) unused.push_back(t);
+    }
     if (unused.empty()) return;
-    report_.notices.push_back("notice: " + std::to_string(unused.size()) + " of the " +
-                              std::to_string(options_.gameTypes.size()) +
+    report_.notices.push_back("notice: " + std::to_string(unused.size()) + " of the " + std::to_string(placeableCount) +
                               " game component types are in no scene or template: " + text::join(unused, ", "));
   }
 

@@ -69,7 +69,7 @@ using SceneInspector = std::function<void(Engine& engine, const std::string& fil
                                           std::vector<std::string>& notices)>;
 
 struct CheckOptions {
-  std::vector<std::string> gameTypes;  // component types named in a notice when nothing uses them
+  std::vector<std::string> gameTypes;  // component types named in a notice when a file could add them and none does
   std::vector<SceneInspector> inspectors;
 };
 

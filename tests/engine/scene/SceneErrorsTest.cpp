@@ -111,10 +111,17 @@ TEST_F(BrokenScenes, CheckAssetsReportsEachFaultOnceWithThePlacesThatUseIt) {
                    "assets/build.json: /scenes/2: no scene file 'assets/scenes/Missing.json'"}));
 }
 
+// A base no file can add, used only through the types derived from it.
+struct Shape : Component {
+  virtual float area() const = 0;
+};
+
 TEST(SceneAssets, GoodFolderChecksCleanAndNamesTheTypesNothingUses) {
   TypeRegistry types;
   registerTestTypes(types);
-  const AssetReport report = checkAssets(fixture("good"), types, {.gameTypes = {"Probe", "Sized", "Gauge", "Spawner"}});
+  types.add<Shape>("Shape");
+  const AssetReport report =
+      checkAssets(fixture("good"), types, {.gameTypes = {"Probe", "Sized", "Shape", "Gauge", "Spawner"}});
   EXPECT_EQ(report.errors, Lines());
   EXPECT_EQ(report.notices, Lines({"notice: 1 of the 4 game component types are in no scene or template: Sized"}));
 }
