@@ -74,7 +74,9 @@ struct GameWindow::Sdl {
   ~Sdl() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up until the process ends: unloading the graphics
+    // driver early gains nothing, and a leak report could no longer name the
+    // driver's own allocations (it would show unknown modules).
   }
 };
 

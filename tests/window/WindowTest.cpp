@@ -76,14 +76,6 @@ bool black(Rgb c) { return c.r + c.g + c.b < 10; }
 // The overlay's pale yellow letters (the game's own texts are white).
 bool overlayText(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 140 && c.b < 232 && std::abs(c.r - c.g) < 25; }
 
-// The video system stays up for the whole run, so the graphics libraries it
-// loads are still there when the leak check names who allocated what.
-class KeepVideo : public ::testing::Environment {
- public:
-  void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
-};
-const auto* const keepVideo = ::testing::AddGlobalTestEnvironment(new KeepVideo);
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
