@@ -19,6 +19,7 @@ class Transform;
 class Engine;
 class Time;
 class Collider;
+class Graphic;
 struct Collision;
 struct TypeInfo;
 class Routine;
@@ -56,6 +57,11 @@ class Component : public Entity {
   // Reflection descriptor; null for a type that was never registered.
   const TypeInfo* typeInfo() const;
   std::string typeName() const;
+
+  // Kind checks for the UI hit test, which looks at every component of a canvas
+  // tree for each touch; a dynamic_cast there costs type-name compares.
+  virtual Graphic* asGraphic() { return nullptr; }
+  virtual bool isCanvas() const { return false; }
 
   // --- hooks --------------------------------------------------------------
   virtual void awake() {}

@@ -27,6 +27,7 @@ class Canvas final : public Component {
   void fitScreen();
 
   void awake() override;
+  bool isCanvas() const override { return true; }
   void onEnable() override;
   void onDisable() override;
   static void describe(Type<Canvas>& t);

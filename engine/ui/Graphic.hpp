@@ -18,6 +18,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   void awake() override;
+  Graphic* asGraphic() final { return this; }
 
   // The drawn alpha is the colour's times the faded one (1 until faded); fading
   // leaves `color` alone, and a faded graphic still takes touches.

@@ -28,22 +28,28 @@ bool switchedOff(const GameObject& go) {
   return false;
 }
 
+// The last component that draws a touchable graphic under the point; the
+// handlers' switch is asked only then, as few objects are under it.
 Graphic* hitOn(GameObject& go, Vec2 screen) {
-  if (switchedOff(go)) return nullptr;
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-    auto* g = dynamic_cast<Graphic*>(it->get());
+    Graphic* g = (*it)->asGraphic();
     if (!g || !g->raycastTarget || !g->enabled()) continue;
     auto rect = go.getComponent<RectTransform>();
-    if (rect && rect->containsScreenPoint(screen)) return g;
+    if (rect && rect->containsScreenPoint(screen)) return switchedOff(go) ? nullptr : g;
   }
   return nullptr;
+}
+
+bool hasCanvas(const GameObject& go) {
+  const auto& comps = go.components();
+  return std::any_of(comps.begin(), comps.end(), [](const auto& c) { return c->isCanvas(); });
 }
 
 // The last-drawn hit in the subtree: children (last first) before the object itself.
 Graphic* topmostIn(GameObject& go, Vec2 screen, bool groupRoot) {
   if (!go.activeSelf()) return nullptr;
-  if (!groupRoot && go.getComponent<Canvas>()) return nullptr;  // drawn as its own group
+  if (!groupRoot && hasCanvas(go)) return nullptr;  // drawn as its own group
   const auto& kids = go.transform().children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (Graphic* g = topmostIn((*it)->gameObject(), screen, false)) return g;
