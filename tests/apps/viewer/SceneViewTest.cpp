@@ -208,14 +208,14 @@ TEST_F(ViewWorld, WidgetsComeInCanvasOrderAndAPressedButtonIsDarker) {
 }
 
 TEST(Lights, TheScenesLightsSetItsBrightnessWithinBounds) {
-  struct LightSpec {
+  struct LampCase {
     Vec4 colour;
     float intensity;
     bool on;
   };
   struct Case {
     const char* what;
-    std::vector<LightSpec> lights;
+    std::vector<LampCase> lights;
     Vec3 brightness;
   };
   const std::vector<Case> cases = {
@@ -230,11 +230,11 @@ TEST(Lights, TheScenesLightsSetItsBrightnessWithinBounds) {
     TypeRegistry types;
     registerEngineTypes(types);
     Engine engine(EngineOptions{.types = &types});
-    for (const LightSpec& spec : c.lights) {
+    for (const LampCase& lamp : c.lights) {
       Light& light = engine.world().create("Lamp").addComponent<Light>();
-      light.colour = spec.colour;
-      light.intensity = spec.intensity;
-      light.setEnabled(spec.on);
+      light.colour = lamp.colour;
+      light.intensity = lamp.intensity;
+      light.setEnabled(lamp.on);
     }
     const Vec3 got = lightColour(engine.world());
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.brightness[i], 1e-5) << c.what;
