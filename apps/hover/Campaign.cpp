@@ -8,7 +8,6 @@
 #include "apps/hover/Plans.hpp"
 #include "engine/app/ScenarioRunner.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/state/StoreKeys.hpp"
 
 namespace hover::cli {
 namespace {
@@ -66,8 +65,7 @@ class Campaign {
     return attempt(problem, [&](RunTotals& totals, std::ostream& complaints) {
       if (options_.mission) return openAlone(host_, plan, hooked_, totals, complaints);
       if (std::exchange(opened_, true)) return true;
-      const bool accepted = host_.engine().store().getInt(game::keys::ShowTerms) == 1;
-      return runOnHost(host_, openingScript(accepted), totals, complaints, hooked_);
+      return runOpening(host_, hooked_, totals, complaints);
     });
   }
 

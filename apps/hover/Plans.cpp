@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <sstream>
+
 #include "engine/host/Engine.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/World.hpp"
 #include "game/state/StoreKeys.hpp"
 
 namespace hover::cli {
@@ -34,10 +38,42 @@ HostRun fromHome(HostRun hooks) {
   return hooks;
 }
 
+namespace {
+
+constexpr const char* kTermsOk = "TermsCanvas/TermsPage/Border/OK";
+
+bool termsShowing(Host& host) {
+  const GameObject* ok = host.engine().world().findByPath(kTermsOk);
+  return ok && ok->activeInHierarchy();
+}
+
+}  // namespace
+
+bool runOpening(Host& host, const HostRun& hooks, RunTotals& totals, std::ostream& complaints) {
+  const bool accepted = host.engine().store().getInt(game::keys::ShowTerms) == 1;
+  RunTotals tried;
+  std::ostringstream said;
+  if (runOnHost(host, openingScript(accepted), tried, said, hooks)) {
+    totals.passed += tried.passed;
+    return true;
+  }
+  // The loading screen writes its own answer to the terms, so the page may
+  // stand though the store said they were accepted: a player taps OK then.
+  if (!termsShowing(host)) {
+    totals.passed += tried.passed;
+    totals.failed += tried.failed;
+    complaints << said.str();
+    return false;
+  }
+  std::vector<std::string> errors;
+  const Script answer =
+      parseScript(fmt::format("click {}\nuntil scene {} within 10\n", kTermsOk, kHomeScene), "the opening", errors);
+  return runOnHost(host, answer, totals, complaints, hooks);
+}
+
 bool openAlone(Host& host, const Script& plan, const HostRun& hooks, RunTotals& totals, std::ostream& complaints) {
   if (!runOnHost(host, linesBeforeBoot(plan), totals, complaints, hooks)) return false;
-  const bool accepted = host.engine().store().getInt(game::keys::ShowTerms) == 1;
-  return runOnHost(host, openingScript(accepted), totals, complaints, hooks);
+  return runOpening(host, hooks, totals, complaints);
 }
 
 }  // namespace hover::cli

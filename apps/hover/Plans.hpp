@@ -26,6 +26,10 @@ Script linesBeforeBoot(const Script& plan);
 // and the boot itself are skipped while "Menu" is on.
 HostRun fromHome(HostRun hooks);
 
+// The title, the terms and the menu, as a player meets them: the opening, and
+// OK on the terms page whenever it stands in the way of the menu.
+bool runOpening(Host& host, const HostRun& hooks, RunTotals& totals, std::ostream& complaints);
+
 // The way to a plan played alone on a fresh host: its lines before its boot,
 // then the opening (the terms as those lines left them). False at the first
 // failure, which `complaints` holds; then the plan runs `fromHome`.
