@@ -153,6 +153,27 @@ struct PointVertex {
   float size;
 };
 
+struct Attribute {
+  GLint size;          // floats
+  std::size_t offset;  // bytes into a vertex
+};
+
+// A vertex array over a buffer of its own, both left bound, reading float
+// attributes 0, 1, ... of `stride`-byte vertices.
+Buffer vertexArray(GLsizei stride, std::initializer_list<Attribute> attributes) {
+  Buffer b;
+  glGenVertexArrays(1, &b.vao);
+  glGenBuffers(1, &b.vbo);
+  glBindVertexArray(b.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  GLuint index = 0;
+  for (const Attribute& a : attributes) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index++, a.size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a.offset));
+  }
+  return b;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -182,6 +203,8 @@ struct GlRenderer::Impl {
   void drawQuads(const std::vector<float>& data, Vec4 colour, int mode, GLuint texture);
   void drawText(const std::string& text, Vec2 min, Vec2 size, Vec4 colour);
   GLuint pictureTexture(const std::shared_ptr<const Texture>& picture);
+  // Textures of pictures nobody holds any more go, once a frame.
+  void forgetGonePictures();
 };
 
 GlRenderer::Impl::Impl() {
@@ -191,31 +214,15 @@ GlRenderer::Impl::Impl() {
   for (Primitive p : {Primitive::Cube, Primitive::Sphere, Primitive::Cylinder}) {
     const std::vector<MeshVertex> mesh = primitiveMesh(p);
     Buffer& b = meshes[p];
-    glGenVertexArrays(1, &b.vao);
-    glGenBuffers(1, &b.vbo);
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    b = vertexArray(sizeof(MeshVertex), {{3, 0}, {3, offsetof(MeshVertex, normal)}});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(MeshVertex)), mesh.data(),
                  GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     b.count = static_cast<GLsizei>(mesh.size());
   }
   // The sea: a grid whose heights change every frame over fixed triangles.
-  glGenVertexArrays(1, &ocean.vao);
-  glGenBuffers(1, &ocean.vbo);
+  ocean = vertexArray(sizeof(OceanVertex),
+                      {{3, 0}, {3, offsetof(OceanVertex, normal)}, {4, offsetof(OceanVertex, colour)}});
   glGenBuffers(1, &ocean.ebo);
-  glBindVertexArray(ocean.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, ocean.vbo);
-  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(OceanVertex), nullptr);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(OceanVertex),
-                        reinterpret_cast<void*>(offsetof(OceanVertex, normal)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OceanVertex),
-                        reinterpret_cast<void*>(offsetof(OceanVertex, colour)));
   std::vector<GLuint> indices;
   const GLuint row = kOceanCells + 1;
   for (GLuint i = 0; i < kOceanCells; ++i)
@@ -228,25 +235,9 @@ GlRenderer::Impl::Impl() {
                GL_STATIC_DRAW);
   ocean.count = static_cast<GLsizei>(indices.size());
 
-  glGenVertexArrays(1, &dots.vao);
-  glGenBuffers(1, &dots.vbo);
-  glBindVertexArray(dots.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, dots.vbo);
-  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PointVertex), nullptr);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(PointVertex),
-                        reinterpret_cast<void*>(offsetof(PointVertex, colour)));
-  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(PointVertex),
-                        reinterpret_cast<void*>(offsetof(PointVertex, size)));
-
-  glGenVertexArrays(1, &quad.vao);
-  glGenBuffers(1, &quad.vbo);
-  glBindVertexArray(quad.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, quad.vbo);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+  dots = vertexArray(sizeof(PointVertex),
+                     {{3, 0}, {4, offsetof(PointVertex, colour)}, {1, offsetof(PointVertex, size)}});
+  quad = vertexArray(4 * sizeof(float), {{2, 0}, {2, 2 * sizeof(float)}});
   glBindVertexArray(0);
 
   font = std::make_unique<Font>(HOVER_FONT_FILE);
@@ -443,12 +434,15 @@ void GlRenderer::Impl::drawText(const std::string& text, Vec2 min, Vec2 size, Ve
   drawQuads(data, colour, 2, fontTexture);
 }
 
-GLuint GlRenderer::Impl::pictureTexture(const std::shared_ptr<const Texture>& picture) {
+void GlRenderer::Impl::forgetGonePictures() {
   std::erase_if(pictures, [](auto& entry) {
     if (!entry.second.source.expired()) return false;
     glDeleteTextures(1, &entry.second.texture);
     return true;
   });
+}
+
+GLuint GlRenderer::Impl::pictureTexture(const std::shared_ptr<const Texture>& picture) {
   if (auto it = pictures.find(picture.get()); it != pictures.end()) return it->second.texture;
   int w = 0, h = 0, channels = 0;
   unsigned char* pixels = stbi_load_from_memory(picture->bytes.data(), static_cast<int>(picture->bytes.size()), &w,
@@ -478,6 +472,7 @@ void GlRenderer::Impl::drawUi(Engine& engine, std::optional<Vec2> heldFinger, co
   glUniform1i(at(ui, "uTex"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quad.vao);
+  forgetGonePictures();
   for (const Widget& w : widgets(engine, heldFinger)) {
     if (w.colour.w <= 0) continue;
     if (w.kind == Widget::Kind::Text) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -107,18 +108,23 @@ std::string describe(const std::optional<StoreValue>& v) {
   return v ? toText(*v) : std::string("absent");
 }
 
+std::map<std::string, StoreValue> byKey(std::vector<StoreEntry> entries) {
+  std::map<std::string, StoreValue> out;
+  for (StoreEntry& e : entries) out.emplace(std::move(e.key), std::move(e.value));
+  return out;
+}
+
 std::optional<std::string> storeDifference(const std::vector<StoreEntry>& recorded, const SettingsStore& store) {
-  const std::vector<StoreEntry> now = store.entries();
-  const auto find = [](const std::vector<StoreEntry>& list, const std::string& key) -> std::optional<StoreValue> {
-    for (const StoreEntry& e : list)
-      if (e.key == key) return e.value;
-    return std::nullopt;
+  const auto was = byKey(recorded), now = byKey(store.entries());
+  const auto at = [](const auto& values, const std::string& key) -> std::optional<StoreValue> {
+    const auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<StoreValue>(it->second);
   };
-  for (const auto* list : {&recorded, &now})
-    for (const StoreEntry& e : *list) {
-      const auto a = find(recorded, e.key), b = find(now, e.key);
-      if (a != b) return fmt::format("stored '{}' was {} when recorded, {} when replayed", e.key, describe(a), describe(b));
-    }
+  for (const auto* values : {&was, &now})
+    for (const auto& [key, value] : *values)
+      if (at(was, key) != at(now, key))
+        return fmt::format("stored '{}' was {} when recorded, {} when replayed", key, describe(at(was, key)),
+                           describe(at(now, key)));
   return std::nullopt;
 }
 

@@ -27,7 +27,7 @@ constexpr const char* kStartPoint = "StartPoint";
 constexpr const char* kFinishTag = "Finish";
 constexpr const char* kWhere = "MenuManager";
 
-// C#'s "00": at least two digits, the sign before them.
+// The "00" format: at least two digits, the sign before them.
 std::string twoDigits(long n) {
   std::string digits = std::to_string(std::labs(n));
   if (digits.size() < 2) digits.insert(0, "0");
