@@ -5,10 +5,56 @@
 // step, an island and a pass through the solver; here it takes the same steps
 // Bullet takes for a body alone in its island, in the same order, so it moves
 // and sleeps exactly as it would there.
+#include <bit>
+#include <cstdint>
+
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {
 namespace {
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+  for (int i = 0; i < 3; ++i)
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  return true;
+}
+
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+  return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
+}
+
+bool isStill(const detail::StillTurn& still, const btRigidBody& body, btScalar dt) {
+  return still.known && std::bit_cast<std::uint32_t>(still.dt) == std::bit_cast<std::uint32_t>(dt) &&
+         sameBits(still.spin, body.getAngularVelocity()) && sameBits(still.invInertia, body.getInvInertiaDiagLocal()) &&
+         sameBits(still.basis, body.getWorldTransform().getBasis());
+}
+
+// Bullet's move of a step. Its turn (through a quaternion and back) and the inertia in world
+// axes depend on the basis, the spin, the step and the inertia only; a body that does not
+// spin soon reaches a basis the turn leaves as it is, bit for bit. Once seen, that case is
+// spared both: only the origin moves. Every input is compared, so the shortcut cannot go stale.
+void moveAlone(btRigidBody& body, detail::StillTurn& still, btScalar dt) {
+  if (isStill(still, body, dt)) {
+    const btTransform next(body.getWorldTransform().getBasis(),
+                           body.getWorldTransform().getOrigin() + body.getLinearVelocity() * dt);
+    // What proceedToTransform does, but for the inertia, which the unchanged basis keeps.
+    body.setInterpolationWorldTransform(next);
+    body.setInterpolationLinearVelocity(body.getLinearVelocity());
+    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    body.setWorldTransform(next);
+    return;
+  }
+  btTransform next;
+  body.predictIntegratedTransform(dt, next);
+  still.known = sameBits(next.getBasis(), body.getWorldTransform().getBasis());
+  if (still.known) {
+    still.basis = next.getBasis();
+    still.spin = body.getAngularVelocity();
+    still.invInertia = body.getInvInertiaDiagLocal();
+    still.dt = dt;
+  }
+  body.proceedToTransform(next);
+}
 
 // Bullet's solver for a body with no contact and no constraint: the forces and
 // gravity of the step as impulses, and the implicit gyroscopic term that is its
@@ -36,16 +82,14 @@ void updateActivation(btRigidBody& body, btScalar dt) {
   }
 }
 
-void stepAlone(btRigidBody& body, const detail::Motion& motion, btScalar dt) {
+void stepAlone(btRigidBody& body, const detail::Motion& motion, detail::StillTurn& still, btScalar dt) {
   // Bullet's damping is not used (drag is ours, in applyMotion): its factor is 1.
   if (body.isActive()) body.applyGravity();
   if (body.getActivationState() == WANTS_DEACTIVATION) body.setActivationState(ISLAND_SLEEPING);
   if (body.isActive()) {
     solveAlone(body, dt);
     detail::applyMotion(body, motion, dt);
-    btTransform next;
-    body.predictIntegratedTransform(dt, next);
-    body.proceedToTransform(next);
+    moveAlone(body, still, dt);
   }
   updateActivation(body, dt);
   body.clearForces();
@@ -61,7 +105,7 @@ bool PhysicsWorld::Impl::canStepAlone(const Rigidbody& b) {
 void PhysicsWorld::Impl::stepLoneBodies(btScalar dt) {
   loneBodies.each([&](Rigidbody& b) {
     auto& s = detail::stateOf(b);
-    stepAlone(s.body, s.motion, dt);
+    stepAlone(s.body, s.motion, s.stillTurn, dt);
   });
 }
 

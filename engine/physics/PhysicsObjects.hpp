@@ -33,6 +33,15 @@ struct ObjectLink {
   bool still = false;            // a collider of no body: never pairs with another still one
 };
 
+// A lone body's basis that Bullet's integration with this spin, step and inertia maps to
+// itself (see PhysicsLone.cpp).
+struct StillTurn {
+  btMatrix3x3 basis;
+  btVector3 spin, invInertia;
+  btScalar dt = 0;
+  bool known = false;
+};
+
 struct ColliderState {
   std::unique_ptr<btCollisionShape> shape;
   Vec3 builtScale{0};         // the object's scale the shape was made for
@@ -76,6 +85,7 @@ struct BodyState {
   bool inWorld = false;         // simulated: in Bullet's world, or stepping alone
   bool alone = false;           // stepped by us, outside Bullet's world (see canStepAlone)
   std::size_t aloneSlot = 0;    // its place in the world's list of lone bodies
+  StillTurn stillTurn;          // a lone body's
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)
 };

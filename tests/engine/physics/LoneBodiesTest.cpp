@@ -20,6 +20,9 @@ struct LoneCase {
   Vec3 force;     // every step
   Vec3 torque;    // every step
   int steps;
+  // Set on both bodies from step spinFrom until spinUntil, when the spin is set to 0 again.
+  Vec3 laterSpin{0};
+  int spinFrom = -1, spinUntil = -1;
 };
 
 std::ostream& operator<<(std::ostream& os, const LoneCase& c) { return os << c.name; }
@@ -94,6 +97,11 @@ TEST_P(LoneBodies, MoveSpinAndSleepAsInBullet) {
   GameObject& probe = world.create("Probe");
   bool slept = false;
   for (int i = 0; i < c.steps; ++i) {
+    if (i == c.spinFrom || i == c.spinUntil) {
+      const Vec3 spin = i == c.spinFrom ? c.laterSpin : Vec3(0);
+      ours.setAngularVelocity(spin);
+      bare.body().setAngularVelocity(bt3(spin));
+    }
     if (pushed) {
       ours.addForce(c.force);
       ours.addTorque(c.torque);
@@ -130,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoneCase{"ThrownUnderGravity", true, {40, 5, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 150},
                       LoneCase{"PushedAndTwisted", false, {0, 0, 0}, {0, 0, 0}, {3, 0, 1}, {0.2f, 0.1f, 0}, 150},
                       LoneCase{"Spinning", true, {0, 0, 10}, {1, 2, 3}, {0, 0, 0}, {0, 0, 0.3f}, 150},
-                      LoneCase{"StillFallsAsleep", false, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 150}),
+                      LoneCase{"StillFallsAsleep", false, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 150},
+                      // Flying still, a body's turn settles and is reused: a spin, and the
+                      // new basis it leaves, must each be turned afresh.
+                      LoneCase{"SpunInFlightThenStill", true, {40, 5, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 150,
+                               {1, 2, 3}, 40, 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoneBodies, ASolidPartLaterMakesItCollide) {
