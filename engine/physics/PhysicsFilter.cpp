@@ -145,8 +145,13 @@ void DynamicsWorld::updateAabbs() {
     btRigidBody& body = *m_nonStaticRigidBodies[i];
     if (!body.isActive()) continue;
     const detail::ObjectLink* link = linkOf(body);
-    if (!body.isKinematicObject() || !link || link->stillSteps < 2) {
+    if (!body.isKinematicObject() || !link) {
       updateSingleAabb(&body);
+      continue;
+    }
+    if (link->stillSteps < 2) {
+      // Its velocity is this step's move (worked out by saveKinematicState).
+      detail::placeBounds(*getBroadphase(), *getDispatcher(), body, body.getLinearVelocity() * stepLength_);
       continue;
     }
     // The same box: Bullet only notes that the body is still among the moving.
@@ -157,6 +162,7 @@ void DynamicsWorld::updateAabbs() {
 }
 
 void DynamicsWorld::saveKinematicState(btScalar dt) {
+  stepLength_ = dt;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody& body = *m_nonStaticRigidBodies[i];
     if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;

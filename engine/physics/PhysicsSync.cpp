@@ -58,14 +58,15 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
   }
   const btVector3 from = s.object->getWorldTransform().getOrigin();
   s.object->setWorldTransform(colliderPose(c));
-  placeBounds(*s.object, s.object->getWorldTransform().getOrigin() - from);
+  detail::placeBounds(broadphase, dispatcher, *s.object, s.object->getWorldTransform().getOrigin() - from);
   if (!s.moving) {
     s.moving = true;
     s.object->setActivationState(ACTIVE_TAG);
   }
 }
 
-void PhysicsWorld::Impl::placeBounds(btCollisionObject& object, const btVector3& moved) {
+void detail::placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, btCollisionObject& object,
+                         const btVector3& moved) {
   btVector3 lo, hi;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
   // Bullet's reach for contacts, as its own bounds update adds.

@@ -28,11 +28,19 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Bullet works out a kinematic body's velocity from its last two poses: a body not placed
   // in this step or the one before would get the same velocity again, so it keeps it.
   void saveKinematicState(btScalar timeStep) override;
+
+ private:
+  btScalar stepLength_ = 0;  // of the step under way, for the kinematic bodies' moves
 };
 
 namespace detail {
 // Our drag, angular limit and frozen axes on a body's solved velocities.
 void applyMotion(btRigidBody& body, const Motion& m, btScalar dt);
+// A moved object (a collider moved by its transform, a driven kinematic body) keeps its box
+// in Bullet's tree while its shape stays inside; a new box reaches a few of its last moves
+// ahead, so a flying object is sorted again every few steps, not every step (PhysicsSync.cpp).
+void placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, btCollisionObject& object,
+                 const btVector3& moved);
 }  // namespace detail
 
 struct PhysicsWorld::Impl {
@@ -127,10 +135,6 @@ struct PhysicsWorld::Impl {
   // --- following transforms (PhysicsSync.cpp) ---------------------------------------
   void syncColliders();
   void syncCollider(Collider& c);
-  // A collider moved by its transform keeps its box in Bullet's tree while its shape stays
-  // inside; a new box reaches a few of its last moves ahead, so a flying trigger (a
-  // projectile's) is sorted again every few steps, not every step.
-  void placeBounds(btCollisionObject& object, const btVector3& moved);
   void syncBodies();
   void syncBody(Rigidbody& b);
   void writeBack();

@@ -82,6 +82,43 @@ INSTANTIATE_TEST_SUITE_P(Ways, ContactsLeaving,
                                            LeaveCase{Leave::Deactivate, true}, LeaveCase{Leave::DisableCollider, true}),
                          [](const auto& info) { return std::string(kLeaveNames[static_cast<int>(info.param.way)]); });
 
+// A kinematic body driven by its transform keeps a box that reaches ahead of it in Bullet's
+// tree; what it meets is still what its shape touches, step by step.
+struct DrivenCase {
+  const char* name;
+  float perStep;  // metres along x
+  float gap;      // between the ball's path and the zone's side along z
+  int enterStep, exitStep;  // 0 when never
+};
+void PrintTo(const DrivenCase& c, std::ostream* os) { *os << c.name; }
+
+class DrivenKinematic : public Contacts, public ::testing::WithParamInterface<DrivenCase> {};
+
+TEST_P(DrivenKinematic, MeetsATriggerWhileItsShapeOverlaps) {
+  const DrivenCase& c = GetParam();
+  listen(zone(), "zone");
+  // The ball's centre runs 1 + 0.25 + gap from the zone's middle: it overlaps while |x| < 1.25.
+  GameObject& ball = sphere("Ball", Vec3(-3, 0, 1.25f + c.gap), 0.25f);
+  ball.getComponent<Rigidbody>()->setIsKinematic(true);
+  int entered = 0, exited = 0;
+  for (int step = 1; step <= 80; ++step) {
+    ball.transform().translate(Vec3(c.perStep, 0, 0));
+    steps(1);
+    const auto lines = take();
+    if (count(lines, "zone:triggerEnter:Ball") > 0) entered = step;
+    if (count(lines, "zone:triggerExit:Ball") > 0) exited = step;
+  }
+  EXPECT_EQ(entered, c.enterStep);
+  EXPECT_EQ(exited, c.exitStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, DrivenKinematic,
+    // From x = -3: overlapping from the first step past x = -1.25, apart from the first at 1.25.
+    ::testing::Values(DrivenCase{"SlowThrough", 0.1f, -0.5f, 18, 43}, DrivenCase{"FastThrough", 0.7f, -0.5f, 3, 7},
+                      DrivenCase{"PassingCloseMeetsNothing", 0.1f, 0.1f, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Contacts, TriggersMeetWhenEitherHasABody) {
   listen(zone(), "zone");
   GameObject& kinematicTrigger = box("Carrier", Vec3(-3, 0, 0), Vec3(0.5f));
