@@ -226,9 +226,7 @@ void World::flushDestroys() {
 
   std::vector<std::unique_ptr<GameObject>> freedObjects;
   std::vector<std::unique_ptr<Component>> freedComponents;
-  std::unordered_set<std::string> names, tags;
-  std::unordered_set<std::type_index> types;
-  bool rootsGone = false;
+  std::vector<GameObject*> goneRoots;
 
   // onDestroy handlers may ask for more; run until nothing is left.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
@@ -237,7 +235,6 @@ void World::flushDestroys() {
     for (Component* c : comps) {
       if (c->object_->destroyRequested_) continue;  // goes with its object
       destroyComponentNow(*c);
-      types.insert(std::type_index(typeid(*c)));
       GameObject& go = *c->object_;
       auto it = std::find_if(go.components_.begin(), go.components_.end(), [&](auto& p) { return p.get() == c; });
       freedComponents.push_back(std::move(*it));
@@ -249,19 +246,13 @@ void World::flushDestroys() {
       if (root->worldIndex_ == SIZE_MAX) continue;  // already gone with an ancestor
       std::vector<GameObject*> subtree;
       collectSubtree(*root, subtree);
-      for (GameObject* go : subtree)
-        for (auto& c : go->components_) destroyComponentNow(*c);
+      for (GameObject* go : subtree)  // index loop: a handler may add components to its object
+        for (std::size_t i = 0; i < go->components_.size(); ++i) destroyComponentNow(*go->components_[i]);
       // Detach the subtree, then take its objects out of the world.
       // Scene roots leave in one pass below; a child leaves its parent here.
       if (Transform* p = root->transform_->parent_) std::erase(p->children_, root->transform_);
-      else rootsGone = true;
+      else goneRoots.push_back(root);
       for (GameObject* go : subtree) {
-        names.insert(go->name_);
-        tags.insert(go->tag_);
-        for (auto& c : go->components_) {
-          const Component& component = *c;
-          types.insert(std::type_index(typeid(component)));
-        }
         const std::size_t i = go->worldIndex_;
         go->worldIndex_ = SIZE_MAX;
         std::swap(objects_[i], objects_.back());
@@ -271,25 +262,65 @@ void World::flushDestroys() {
       }
     }
   }
-
-  // One pass per touched index, so a mass destruction stays linear.
-  auto gone = [](auto* p) { return p->destroyRequested_; };
-  if (rootsGone) {
-    std::erase_if(roots_, gone);
-    std::erase_if(kept_, gone);
-  }
-  for (const auto& n : names)
-    if (auto it = byName_.find(n); it != byName_.end()) std::erase_if(it->second, gone);
-  for (const auto& t : tags)
-    if (auto it = byTag_.find(t); it != byTag_.end()) std::erase_if(it->second, gone);
-  for (const auto& t : types)
-    if (auto it = byType_.find(t); it != byType_.end()) std::erase_if(it->second, gone);
-  for (auto& list : hookLists_) std::erase_if(list, gone);
-  std::erase_if(startQueue_, gone);
-  std::erase_if(batched_, gone);
+  dropFromIndexes(freedObjects, freedComponents, goneRoots);
   // Freed here, after every notice ran, so handlers could still read them.
   freedComponents.clear();
   freedObjects.clear();
+}
+
+// Every handler has run: names, tags and components are final. Each index list
+// loses just its leaving entries; the lists of all live objects are not read through.
+void World::dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& objects,
+                            const std::vector<std::unique_ptr<Component>>& components,
+                            std::vector<GameObject*>& roots) {
+  std::vector<Leaving<GameObject>> objectsLeaving;
+  std::vector<Leaving<Component>> componentsLeaving;
+  auto leaves = [&](Component& c) {
+    c.destroyRequested_ = true;  // one added by a handler after its object's notices goes too
+    componentsLeaving.push_back({&byType_[std::type_index(typeid(c))], c.order_, &c});
+    for (Hook h : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate})
+      if (c.hooks_ & h) componentsLeaving.push_back({&hookLists_[hookSlot(h)], c.order_, &c});
+  };
+  for (const auto& go : objects) {
+    go->destroyRequested_ = true;  // one put under a leaving object after the request goes too
+    objectsLeaving.push_back({&byName_[go->name_], go->order_, go.get()});
+    objectsLeaving.push_back({&byTag_[go->tag_], go->order_, go.get()});
+    for (const auto& c : go->components_) leaves(*c);
+  }
+  for (const auto& c : components) leaves(*c);
+  takeOut(objectsLeaving);
+  takeOut(componentsLeaving);
+
+  if (!roots.empty()) {
+    std::sort(roots.begin(), roots.end(), std::less<>());
+    std::erase_if(roots_, [&](GameObject* r) { return std::binary_search(roots.begin(), roots.end(), r, std::less<>()); });
+  }
+  auto gone = [](auto* p) { return p->destroyRequested_; };
+  std::erase_if(kept_, gone);
+  std::erase_if(startQueue_, gone);
+  std::erase_if(batched_, gone);
+}
+
+// Each list is in creation order, and what goes is mostly recent: the first
+// leaving entry is found scanning back from the end, and the list is compacted
+// from there comparing addresses only. The entries that stay are not read, so
+// their objects (likely out of the cache) are not touched.
+template <class T>
+void World::takeOut(std::vector<Leaving<T>>& leaving) {
+  std::sort(leaving.begin(), leaving.end(), [](const Leaving<T>& a, const Leaving<T>& b) {
+    return a.list != b.list ? std::less<>()(a.list, b.list) : a.order < b.order;
+  });
+  for (auto next = leaving.begin(); next != leaving.end();) {
+    std::vector<T*>& list = *next->list;
+    const auto first = std::find(list.rbegin(), list.rend(), next->entry);
+    auto kept = first == list.rend() ? list.end() : std::prev(first.base());
+    for (auto it = kept; it != list.end(); ++it) {
+      if (next != leaving.end() && next->list == &list && *it == next->entry) ++next;
+      else *kept++ = *it;
+    }
+    list.erase(kept, list.end());
+    while (next != leaving.end() && next->list == &list) ++next;
+  }
 }
 
 void World::destroyComponentNow(Component& c) {

@@ -112,6 +112,17 @@ class World {
   void retagged(GameObject& go, const std::string& before);
   void rootsChanged(Transform& t, Transform* oldParent);
   void destroyComponentNow(Component& c);
+  // An entry of one index list (by name, tag, type, hook) that goes.
+  template <class T>
+  struct Leaving {
+    std::vector<T*>* list;
+    std::uint64_t order;  // the entry's creation order: where it sits in the list
+    T* entry;
+  };
+  void dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& objects,
+                       const std::vector<std::unique_ptr<Component>>& components, std::vector<GameObject*>& roots);
+  template <class T>
+  static void takeOut(std::vector<Leaving<T>>& leaving);
   template <class Call>
   void runList(std::vector<Component*>& list, const char* hook, Call call);
   static void insertByOrder(std::vector<GameObject*>& list, GameObject& go);

@@ -152,6 +152,56 @@ TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {
   EXPECT_THROW(ra->name(), MissingReference);
 }
 
+// The lookups drop exactly what went; what stays keeps its creation order.
+TEST_F(Lifecycle, DestroyedObjectsLeaveEveryLookupAndTheRestKeepTheirOrder) {
+  std::vector<GameObject*> made;
+  for (const char* label : {"a", "b", "c", "d", "e"}) {
+    GameObject& go = world.create("x");
+    go.setTag("Enemy");
+    probe(go, label);
+    made.push_back(&go);
+  }
+  GameObject& child = world.create("x");
+  child.transform().setParent(&made[3]->transform());
+  engine->step(0.001f);
+  world.destroy(*made[1]);
+  world.destroy(*made[3]);
+  world.destroy(*made[4]->getComponent<Probe>());
+  engine->step(0.001f);
+  EXPECT_EQ(world.findAllByTag("Enemy"), std::vector<GameObject*>({made[0], made[2], made[4]}));
+  EXPECT_EQ(world.findByName("x"), made[0]);
+  made[0]->setActive(false);
+  EXPECT_EQ(world.findByName("x"), made[2]);
+  EXPECT_EQ(world.findObjectOfType<Probe>().get(), made[2]->getComponent<Probe>());
+  take();
+  engine->step(0.001f);
+  EXPECT_EQ(take(), Lines({"c:update", "c:late"}));
+  EXPECT_EQ(world.roots(), std::vector<GameObject*>({made[0], made[2], made[4]}));
+}
+
+// Objects and components that join a doomed object after the request go with it,
+// from the lookups too.
+TEST_F(Lifecycle, WhatJoinsADoomedObjectGoesWithIt) {
+  struct Adder : Component {
+    void onDestroy() override { gameObject().addComponent<Probe>().label = "late"; }
+  };
+  GameObject& doomed = world.create("doomed");
+  doomed.addComponent<Adder>();
+  engine->step(0.001f);
+  world.destroy(doomed);
+  GameObject& joiner = world.create("joiner");
+  joiner.transform().setParent(&doomed.transform());
+  Ref<GameObject> j(joiner);
+  engine->step(0.001f);
+  EXPECT_FALSE(j);
+  EXPECT_EQ(world.findByName("joiner"), nullptr);
+  EXPECT_EQ(world.findObjectOfType<Probe>(), Ref<Probe>());
+  EXPECT_EQ(world.objectCount(), 0u);
+  take();
+  engine->step(0.001f);
+  EXPECT_EQ(take(), Lines({}));
+}
+
 TEST_F(Lifecycle, DestroyAfterDelayUsesScaledTime) {
   auto& a = world.create("a");
   Ref<GameObject> r(a);
