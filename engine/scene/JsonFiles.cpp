@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/JsonText.hpp"
 #include "engine/core/Text.hpp"
@@ -18,16 +17,25 @@ std::string label(const std::filesystem::path& assets, std::string_view relative
   return (name.empty() ? std::string() : name + "/") + std::string(relative);
 }
 
+bool readText(const std::filesystem::path& file, const std::string& label, std::string& text, std::string& error) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size >= 0) {
+    text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(text.data(), size);
+  }
+  if (size < 0 || !in) {
+    error = label + ": cannot read the file";
+    return false;
+  }
+  return true;
+}
+
 std::shared_ptr<const nlohmann::json> read(const std::filesystem::path& file, const std::string& label,
                                            std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = label + ": cannot read the file";
-    return nullptr;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), label, error);
+  std::string text;
+  return readText(file, label, text, error) ? parse(text, label, error) : nullptr;
 }
 
 std::shared_ptr<const nlohmann::json> parse(std::string_view text, const std::string& label, std::string& error) {

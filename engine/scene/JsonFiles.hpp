@@ -21,6 +21,8 @@ std::string label(const std::filesystem::path& assets, std::string_view relative
 std::shared_ptr<const nlohmann::json> read(const std::filesystem::path& file, const std::string& label,
                                            std::string& error);
 std::shared_ptr<const nlohmann::json> parse(std::string_view text, const std::string& label, std::string& error);
+// The file's bytes, or false with `error` set as read() sets it.
+bool readText(const std::filesystem::path& file, const std::string& label, std::string& text, std::string& error);
 
 // A scene or template is named by its file name alone: no folders, no way out
 // of its folder (no '/' or '\\', no leading '.').
@@ -36,3 +38,4 @@ std::string didYouMean(std::string_view name, const std::vector<std::string>& ca
 std::string kindOf(const nlohmann::json& value);
 
 }  // namespace hover::jsonfiles
+

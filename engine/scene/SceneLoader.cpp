@@ -8,6 +8,7 @@
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/JsonFiles.hpp"
+#include "engine/scene/ParsedFiles.hpp"
 #include "engine/scene/SceneError.hpp"
 #include "engine/scene/TemplateLibrary.hpp"
 
@@ -86,7 +87,9 @@ bool SceneLoader::buildScene(std::string_view sceneName) {
   const std::string label = jsonfiles::label(engine_.assets(), relative);
   std::string problem = label + ": cannot read the file";
   if (!jsonfiles::plainName(sceneName)) problem = "'" + std::string(sceneName) + "' is not a scene name";
-  auto doc = engine_.assets().empty() || !jsonfiles::plainName(sceneName) ? nullptr : jsonfiles::read(engine_.assets() / relative, label, problem);
+  auto doc = engine_.assets().empty() || !jsonfiles::plainName(sceneName)
+                 ? nullptr
+                 : engine_.system<ParsedFiles>().read(engine_.assets() / relative, label, problem);
   return buildParsed(std::move(doc), label, problem);
 }
 

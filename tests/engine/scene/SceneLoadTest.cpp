@@ -1,7 +1,11 @@
 // Loading well-formed scenes: order, fields before awake, references, template instances.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "SceneTestSupport.hpp"
+#include "engine/core/Text.hpp"
 #include "engine/scene/SceneLoader.hpp"
 
 namespace hover::scenetest {
@@ -132,6 +136,35 @@ TEST_F(SceneLoad, AComponentMayStartSwitchedOff) {
   EXPECT_FALSE(bad.buildSceneText(R"({ "objects": [ { "name": "B", "components": [
       { "type": "Probe", "enabled": "no" } ] } ] })", "memory"));
   EXPECT_EQ(bad.errors(), Lines({"memory: /objects/0/components/0/enabled: expected true or false, got a text"}));
+}
+
+// A scene's parse is kept for its next visit, keyed by the file's text: an edit,
+// even one that keeps the file's size, is what the next visit loads.
+TEST(SceneFiles, AnEditedSceneIsLoadedAsEditedAtTheNextVisit) {
+  const auto dir = std::filesystem::temp_directory_path() / ("hover_scene_edit_" + std::to_string(::getpid())) / "assets";
+  std::filesystem::create_directories(dir / "scenes");
+  auto write = [&](const std::string& text) { std::ofstream(dir / "scenes/Room.json") << text; };
+  auto room = [](const char* name) { return std::string(R"({ "objects": [ { "name": ")") + name + R"(" } ] })"; };
+  TypeRegistry types;
+  registerRuntimeTypes(types);
+  Engine engine(EngineOptions{.assets = dir, .types = &types});
+  auto visit = [&] {
+    SceneLoader loader(engine);
+    const bool built = loader.buildScene("Room");
+    const std::string seen = built ? loader.commit().front()->name() : text::join(loader.errors(), "\n");
+    engine.world().clear();
+    return seen;
+  };
+  write(room("Lamp"));
+  EXPECT_EQ(visit(), "Lamp");
+  EXPECT_EQ(visit(), "Lamp");
+  write(room("Desk"));
+  EXPECT_EQ(visit(), "Desk");
+  write("{");
+  EXPECT_EQ(visit().rfind("assets/scenes/Room.json: line 1", 0), 0u);
+  write(room("Lamp"));
+  EXPECT_EQ(visit(), "Lamp");
+  std::filesystem::remove_all(dir.parent_path());
 }
 
 }  // namespace
