@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/Component.hpp"
+#include "engine/object/ComponentCast.hpp"
 #include "engine/object/Ref.hpp"
 
 namespace hover {
@@ -43,14 +44,14 @@ class GameObject final : public Entity {
   template <class T>
   Ref<T> getComponent() const {
     for (const auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) return Ref<T>(p);
+      if (auto* p = componentCast<T>(c.get())) return Ref<T>(p);
     return {};
   }
   template <class T>
   std::vector<Ref<T>> getComponents() const {
     std::vector<Ref<T>> out;
     for (const auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) out.emplace_back(p);
+      if (auto* p = componentCast<T>(c.get())) out.emplace_back(p);
     return out;
   }
   // Own component first, then children depth first; inactive children are skipped unless asked.
@@ -106,7 +107,7 @@ template <class T>
 void GameObject::collectInChildren(const GameObject& go, bool includeInactive, std::vector<Ref<T>>& out,
                                    bool firstOnly) {
   for (const auto& c : go.components_) {
-    if (auto* p = dynamic_cast<T*>(c.get())) {
+    if (auto* p = componentCast<T>(c.get())) {
       out.emplace_back(p);
       if (firstOnly) return;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/ComponentCast.hpp"
 #include "engine/object/World.hpp"
 
 namespace hover {
@@ -62,7 +63,7 @@ GameObject* PointerDispatcher::handlerObject(GameObject* from, Kind kind) {
   const bool drag = isDrag(kind);
   for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
-      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      auto* h = componentCast<PointerHandler>(c.get());
       if (h && c->isActiveAndEnabled() && (drag ? h->handlesDrag() : h->handlesPress())) return &t->gameObject();
     }
   }
@@ -76,7 +77,7 @@ void PointerDispatcher::deliver(const Ref<GameObject>& target, Kind kind, const 
   // Handlers first, calls after: a handler may add components to the object.
   std::vector<Ref<Component>> handlers;
   for (const auto& c : go->components()) {
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    auto* h = componentCast<PointerHandler>(c.get());
     if (h && (drag ? h->handlesDrag() : h->handlesPress())) handlers.emplace_back(c.get());
   }
   static constexpr const char* kHooks[] = {"onPointerDown", "onPointerUp", "onPointerClick",
@@ -84,7 +85,7 @@ void PointerDispatcher::deliver(const Ref<GameObject>& target, Kind kind, const 
   for (const auto& ref : handlers) {
     Component* c = ref.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    auto* h = dynamic_cast<PointerHandler*>(c);
+    auto* h = componentCast<PointerHandler>(c);
     world_.guarded(c, kHooks[static_cast<int>(kind)], [&] {
       switch (kind) {
         case Kind::Down: h->onPointerDown(e); break;

@@ -22,7 +22,7 @@ std::vector<int> hierarchyKey(const Transform& t) {
 
 bool switchedOff(const GameObject& go) {
   for (const auto& c : go.components()) {
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    auto* h = componentCast<PointerHandler>(c.get());
     if (h && c->isActiveAndEnabled() && !h->interactive()) return true;
   }
   return false;
