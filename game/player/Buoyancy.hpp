@@ -108,6 +108,7 @@ class Buoyancy : public Component {
   void followVisibility();
   float buoyancyAt(Vec3 w, const Water& water);
   void pushPoints(int picked);
+  float averaged(std::vector<float>& ring, float value) const;
   void advanceCounters();
   void pushSideways();
   void slide();

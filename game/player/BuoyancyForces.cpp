@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/host/Engine.hpp"
+#include "engine/object/Transform.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/world/Ocean.hpp"
 #include "game/player/Buoyancy.hpp"
@@ -31,25 +32,36 @@ float Buoyancy::buoyancyAt(Vec3 w, const Water& water) {
 }
 
 void Buoyancy::pushPoints(int picked) {
+  const Transform& frame = transform();
+  const bool sideways = ChoppynessAffectsPosition || WindAffectsPosition;
+  if (!seen()) {
+    // Out of sight only the positions are kept: the last point's and the picked one's.
+    if (!blobs.empty()) wpos = frame.transformPoint(blobs.back());
+    if (sideways && !blobs.empty()) cpos = frame.transformPoint(blobs[static_cast<std::size_t>(picked)]);
+    return;
+  }
   const Ocean& sea = *ocean;
   // Nothing between the points changes the ocean: one look serves them all.
   const Water water{sea.enabled(), sea.enabled() && sea.buoyancyCheck() == 1, sea.choppy(), sea.surface()};
-  const bool sideways = ChoppynessAffectsPosition || WindAffectsPosition;
+  // Resolved once: pushing a body cannot destroy it.
+  Rigidbody& body = *body_;
+  const bool average = averaging() && visible;
   for (std::size_t k = 0; k < blobs.size(); ++k) {
-    const Vec3 w = transform().transformPoint(blobs[k]);
+    const Vec3 w = frame.transformPoint(blobs[k]);
     wpos = w;
     if (static_cast<int>(k) == picked && sideways) cpos = w;
-    if (!seen()) continue;
     float c = buoyancyAt(w, water);
     if (sink) c = std::max(c, -3.0f) + sinkForces[k];
-    const float u = body_->pointVelocity(w).y;
-    if (averaging() && visible) {
-      std::vector<float>& ring = prevBoya[k];
-      ring[static_cast<std::size_t>(tick)] = c;
-      c = std::accumulate(ring.begin(), ring.end(), 0.0f) / static_cast<float>(ring.size());
-    }
-    body_->addForceAtPosition(Vec3(0, -(dampCoeff * u + c), 0), w);
+    const float u = body.pointVelocity(w).y;
+    if (average) c = averaged(prevBoya[k], c);
+    body.addForceAtPosition(Vec3(0, -(dampCoeff * u + c), 0), w);
   }
+}
+
+// The value joins the point's ring at `tick` and the ring's mean stands for it.
+float Buoyancy::averaged(std::vector<float>& ring, float value) const {
+  ring[static_cast<std::size_t>(tick)] = value;
+  return std::accumulate(ring.begin(), ring.end(), 0.0f) / static_cast<float>(ring.size());
 }
 
 void Buoyancy::advanceCounters() {
