@@ -20,30 +20,36 @@ float wrapDegrees(float degrees) {
   return r;
 }
 
-Vec3 toEuler(const Quat& qIn) {
-  const Quat q = glm::normalize(qIn);
-  const float x = q.x, y = q.y, z = q.z, w = q.w;
-  // Matrix of R = Ry * Rx * Rz; m[row][col].
-  const float m12 = 2 * (y * z - w * x);  // -sin(pitch)
-  const float sinPitch = std::clamp(-m12, -1.0f, 1.0f);
-  float pitch, yaw, roll;
-  if (std::abs(sinPitch) < 0.99999f) {
-    pitch = std::asin(sinPitch);
-    const float m02 = 2 * (x * z + w * y);
-    const float m22 = 1 - 2 * (x * x + y * y);
-    const float m10 = 2 * (x * y + w * z);
-    const float m11 = 1 - 2 * (x * x + z * z);
-    yaw = std::atan2(m02, m22);
-    roll = std::atan2(m10, m11);
-  } else {
-    // Gimbal lock: fold roll into yaw.
-    pitch = sinPitch > 0 ? kPi / 2 : -kPi / 2;
-    const float m00 = 1 - 2 * (y * y + z * z);
-    const float m20 = 2 * (x * z - w * y);
-    yaw = std::atan2(-m20, m00);
-    roll = 0;
+namespace {
+// Entries of the matrix of R = Ry * Rx * Rz of a unit quaternion; m[row][col].
+struct EulerMatrix {
+  float x, y, z, w;
+  explicit EulerMatrix(const Quat& unit) : x(unit.x), y(unit.y), z(unit.z), w(unit.w) {}
+  float sinPitch() const { return std::clamp(-2 * (y * z - w * x), -1.0f, 1.0f); }  // -m12
+  static bool gimbalLocked(float sinPitch) { return !(std::abs(sinPitch) < 0.99999f); }
+  // In gimbal lock the roll is folded into the yaw.
+  float yawRadians(bool locked) const {
+    if (locked) return std::atan2(-(2 * (x * z - w * y)), 1 - 2 * (y * y + z * z));  // -m20, m00
+    return std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));                  // m02, m22
   }
-  return {wrapDegrees(pitch * kRad2Deg), wrapDegrees(yaw * kRad2Deg), wrapDegrees(roll * kRad2Deg)};
+  float rollRadians(bool locked) const {
+    return locked ? 0 : std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));  // m10, m11
+  }
+};
+}  // namespace
+
+Vec3 toEuler(const Quat& q) {
+  const EulerMatrix m(glm::normalize(q));
+  const float sinPitch = m.sinPitch();
+  const bool locked = EulerMatrix::gimbalLocked(sinPitch);
+  const float pitch = !locked ? std::asin(sinPitch) : sinPitch > 0 ? kPi / 2 : -kPi / 2;
+  return {wrapDegrees(pitch * kRad2Deg), wrapDegrees(m.yawRadians(locked) * kRad2Deg),
+          wrapDegrees(m.rollRadians(locked) * kRad2Deg)};
+}
+
+float yawOf(const Quat& q) {
+  const EulerMatrix m(glm::normalize(q));
+  return wrapDegrees(m.yawRadians(EulerMatrix::gimbalLocked(m.sinPitch())) * kRad2Deg);
 }
 
 float deltaAngle(float a, float b) {

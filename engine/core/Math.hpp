@@ -28,6 +28,8 @@ inline constexpr Quat kIdentity{1, 0, 0, 0};  // glm order: w, x, y, z
 Quat fromEuler(Vec3 degrees);
 // Euler degrees of a rotation, each in [0, 360).
 Vec3 toEuler(const Quat& q);
+// toEuler(q).y alone, at less cost: the heading of a rotation.
+float yawOf(const Quat& q);
 // Wraps an angle in degrees into [0, 360).
 float wrapDegrees(float degrees);
 // Signed shortest difference b - a in degrees, in (-180, 180].

@@ -70,7 +70,7 @@ void Orbit::track(Vec2 position) {
 void Orbit::follow() {
   Transform& self = transform();
   const float dt = time().deltaTime();
-  const float yaw = lerpAngle(self.eulerAngles().y, player->eulerAngles().y - rot_offset_y, damp_rotation * dt);
+  const float yaw = lerpAngle(yawOf(self.rotation()), yawOf(player->rotation()) - rot_offset_y, damp_rotation * dt);
   const float y = lerpClamped(self.position().y, player->position().y + height, damp_height * dt);
   Vec3 place = player->position() + fromEuler(Vec3(0, yaw, 0)) * Vec3(0, 0, -distance);
   place.y = y;
