@@ -29,7 +29,7 @@ void TimedBomb::update() {
 
 void TimedBomb::runClock() {
   gameTimer -= time().deltaTime();
-  if (timer_Text) timer_Text->text = Timer::clockText(Timer::clockOf(gameTimer));
+  if (timer_Text) clockLabel_.show(*timer_Text, Timer::clockOf(gameTimer));
   if (gameTimer <= 0) {
     area_.raiseBlast();
     explode();

@@ -15,6 +15,7 @@
 
 #include "engine/object/Component.hpp"
 #include "engine/object/GameObject.hpp"
+#include "game/mission/Timer.hpp"
 
 namespace hover {
 class Image;
@@ -86,6 +87,7 @@ class TimedBomb : public Component {
   GameObject& areaButton(int index) const;
 
   const BombArea& area_;
+  Timer::Label clockLabel_;  // timer_Text's reading
 };
 
 }  // namespace hover::game

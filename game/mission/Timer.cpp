@@ -20,6 +20,14 @@ Timer::Clock Timer::clockOf(float secondsLeft) {
 
 std::string Timer::clockText(Clock clock) { return text::twoDigits(clock.min) + ":" + text::twoDigits(clock.sec); }
 
+void Timer::Label::show(Text& widget, Clock clock) {
+  if (clock_ != clock) {
+    text_ = clockText(clock);
+    clock_ = clock;
+  }
+  if (widget.text != text_) widget.text = text_;
+}
+
 void Timer::start() { instance = Ref<Timer>(this); }
 
 void Timer::update() {
@@ -42,10 +50,7 @@ void Timer::countDown() {
   const Clock c = clockOf(gameTimer);
   min = c.min;
   sec = c.sec;
-  if (c != shown_) {
-    timer_Text->text = clockText(c);
-    shown_ = c;
-  }
+  label_.show(*timer_Text, c);
   if (gameTimer <= 0) timeUp();
 }
 

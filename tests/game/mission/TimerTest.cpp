@@ -47,6 +47,23 @@ TEST_F(TimerTest, AStoppedClockKeepsItsTextAndNeverFails) {
   EXPECT_FALSE(tween->failureRaised());
 }
 
+// The reading is formatted once a second; what the widget shows must still be
+// the reading on every frame, whoever wrote over it and whichever widget it is.
+TEST_F(TimerTest, TheClockTextReadsTheTimeOnEveryFrameEvenWhenWrittenOver) {
+  timer->gameTimer = 61.0f;
+  frames(1);
+  EXPECT_EQ(clock->text, "01:00");
+  clock->text = "written over";
+  frames(1);
+  EXPECT_EQ(clock->text, "01:00");
+  Text& other = object("OtherClock").addComponent<Text>();
+  timer->timer_Text = Ref<Text>(&other);
+  frames(1);
+  EXPECT_EQ(other.text, "01:00");
+  seconds(1);
+  EXPECT_EQ(other.text, "00:59");
+}
+
 TEST_F(TimerTest, AHalfRescueBarEmptiesInFortySecondsThenFailsOnce) {
   timer->TimerStop = true;  // the bar drains whether or not the clock runs
   timer->rescue = true;

@@ -108,6 +108,9 @@ TEST_F(BombTest, TheClockShowsMinutesAndSecondsAndRunningOutSetsOffTheAreasBlast
     TimedBomb& b = bomb(c.area, 100, 95.45f);
     frames(1);
     EXPECT_EQ(clock->text, "01:35");
+    clock->text = "written over";  // read again on the next frame, within the same second
+    frames(1);
+    EXPECT_EQ(clock->text, "01:35");
     b.gameTimer = 0.01f;
     frames(1);
     for (int area = 1; area <= 3; ++area) EXPECT_EQ(blastRaised(area), area == c.area) << "blast " << area;
