@@ -7,6 +7,7 @@
 #include "engine/core/Text.hpp"
 #include "engine/host/Engine.hpp"
 #include "engine/reflect/Describe.hpp"
+#include "engine/scene/CopyPlan.hpp"
 #include "engine/scene/JsonFiles.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/scene/TemplateLibrary.hpp"
@@ -17,6 +18,13 @@ namespace {
 const std::vector<std::string> kObjectKeys{"name", "tag", "layer", "active", "transform", "components", "children",
                                            "template"};
 const std::vector<std::string> kTransformKeys{"position", "rotation", "scale"};
+
+// Position, Euler angles and scale, local to the parent.
+void setLocal(Transform& t, const Vec3 (&values)[3]) {
+  t.setLocalPosition(values[0]);
+  t.setLocalEulerAngles(values[1]);
+  t.setLocalScale(values[2]);
+}
 
 std::vector<std::string> layerNames(const World& world) {
   std::vector<std::string> out;
@@ -123,7 +131,7 @@ bool SceneLoader::expandTemplate(const std::string& name, const std::string& not
     return false;
   }
   held_.push_back(entry.root);
-  const Source& source = sources_.emplace_back(Source{templates_.label(name), note});
+  const Source& source = sources_->emplace_back(Source{templates_.label(name), note});
   Layer layer{entry.root.get(), &source, {}};
   at(layer);
   if (!entry.root->is_object()) {
@@ -152,10 +160,27 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
       error("more than " + std::to_string(kMaxObjects) + " objects in one build (the most a scene or copy may make)");
     return nullptr;
   }
-  GameObject& go = engine_.world().create(forcedName ? std::move(name) : std::move(given));
-  if (parent) go.transform().setParent(parent, false);
+  GameObject& go = newObject(forcedName ? std::move(name) : std::move(given), parent);
+  PlannedObject* outerPlanned = std::exchange(plannedObject_, planObject(go, instance));
   bool active = true;
   setLook(layers, go, active);
+  holdRoot(go, parent, active);
+  GameObject* outer = instanceRoot_;
+  if (instance) instanceRoot_ = &go;
+  buildComponents(layers, go);
+  buildChildren(layers, go);
+  instanceRoot_ = outer;
+  plannedObject_ = outerPlanned;
+  return &go;
+}
+
+GameObject& SceneLoader::newObject(std::string name, Transform* parent) {
+  GameObject& go = engine_.world().create(std::move(name));
+  if (parent) go.transform().setParent(parent, false);
+  return go;
+}
+
+void SceneLoader::holdRoot(GameObject& go, Transform* parent, bool active) {
   if (parent == buildParent_) {
     roots_.push_back(&go);
     rootRefs_.emplace_back(go);
@@ -164,12 +189,6 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
   } else if (!active) {
     go.setActive(false);
   }
-  GameObject* outer = instanceRoot_;
-  if (instance) instanceRoot_ = &go;
-  buildComponents(layers, go);
-  buildChildren(layers, go);
-  instanceRoot_ = outer;
-  return &go;
 }
 
 // A name is one step of an object path.
@@ -201,11 +220,19 @@ void SceneLoader::setLook(const std::vector<Layer>& layers, GameObject& go, bool
     readKey(l, "active", active);
     if (l.object->contains("transform")) transformAt = &l;
   }
-  if (tagAt) go.setTag(tag);
+  if (plannedObject_) plannedObject_->active = active;
+  if (tagAt) {
+    go.setTag(tag);
+    if (plannedObject_) plannedObject_->tag = tag;
+  }
   if (layerAt) {
     const int index = engine_.world().layerIndex(layerName);
     if (index >= 0) {
       go.setLayer(index);
+      if (plannedObject_) {
+        plannedObject_->layer = index;
+        plannedObject_->layerName = layerName;
+      }
     } else {
       at(*layerAt);
       FieldScope s(*this, "layer");
@@ -237,9 +264,8 @@ void SceneLoader::readTransform(const Layer& layer, Transform& t) {
       record(f.message);
     }
   }
-  t.setLocalPosition(values[0]);
-  t.setLocalEulerAngles(values[1]);
-  t.setLocalScale(values[2]);
+  setLocal(t, values);
+  if (plannedObject_) plannedObject_->transform = std::to_array(values);
 }
 
 void SceneLoader::buildChildren(const std::vector<Layer>& layers, GameObject& go) {
@@ -338,6 +364,8 @@ void SceneLoader::addComponent(const Entry& entry, GameObject& go) {
       return error(e.what());
     }
   }
+  if (plannedObject_)
+    plannedObject_->components.push_back({info, entry.parts.front().source, entry.parts.front().pointer, {}});
   readFields(entry, *info, *c);
 }
 
@@ -348,6 +376,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       if (parts[q].object->contains(key)) return true;
     return false;
   };
+  PlannedComponent* planned = plannedObject_ ? &plannedObject_->components.back() : nullptr;
   for (std::size_t p = 0; p < parts.size(); ++p) {
     for (auto it = parts[p].object->begin(); it != parts[p].object->end(); ++it) {
       const std::string& key = it.key();
@@ -355,6 +384,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       at(parts[p]);
       FieldScope s(*this, key);
       const FieldInfo* f = type.field(key);
+      if (planned) planned->steps.push_back({f, &*it, parts[p].source, parts[p].pointer, key});
       if (key == "enabled" && !f) {
         // Every component may start switched off; it still wakes with its object.
         if (!it->is_boolean()) error("expected true or false, got " + detail::jsonKind(*it));
@@ -366,13 +396,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       } else if (f->required && it->is_null()) {
         error("required field '" + key + "' on " + type.name + " cannot be null");
       } else {
-        try {
-          f->read(c, *it, *this);
-        } catch (const Failure& failure) {
-          record(failure.message);
-        } catch (const std::exception& e) {
-          error(e.what());
-        }
+        readField(*f, c, *it);
       }
     }
   }
@@ -382,6 +406,79 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
         at(parts.front());
         error("missing required field '" + f.name + "' on " + type.name);
       }
+}
+
+}  // namespace hover
+
+namespace hover {
+
+void SceneLoader::readField(const FieldInfo& field, Component& c, const nlohmann::json& value) {
+  try {
+    field.read(c, value, *this);
+  } catch (const Failure& failure) {
+    record(failure.message);
+  } catch (const std::exception& e) {
+    error(e.what());
+  }
+}
+
+// --- copies made from a plan ---------------------------------------------------------------------
+
+// The plan's node for a new object, under the node of the object being built.
+SceneLoader::PlannedObject* SceneLoader::planObject(const GameObject& go, bool instance) {
+  if (!planning_) return nullptr;
+  PlannedObject* node = plannedObject_ ? &plannedObject_->children.emplace_back() : &planning_->root;
+  node->name = go.name();
+  node->instance = instance;
+  return node;
+}
+
+bool SceneLoader::CopyPlan::fits(const World& world) const {
+  std::vector<const PlannedObject*> todo{&root};
+  while (!todo.empty()) {
+    const PlannedObject* o = todo.back();
+    todo.pop_back();
+    if (o->layer >= 0 && world.layerIndex(o->layerName) != o->layer) return false;
+    for (const PlannedObject& c : o->children) todo.push_back(&c);
+  }
+  return true;
+}
+
+// As makeObject, without the checks the first copy passed.
+void SceneLoader::replay(const PlannedObject& planned, Transform* parent) {
+  ++objectsMade_;
+  GameObject& go = newObject(planned.name, parent);
+  if (planned.tag) go.setTag(*planned.tag);
+  if (planned.layer >= 0) go.setLayer(planned.layer);
+  if (planned.transform) {
+    const auto& [position, angles, scale] = *planned.transform;
+    const Vec3 values[3] = {position, angles, scale};
+    setLocal(go.transform(), values);
+  }
+  holdRoot(go, parent, planned.active);
+  GameObject* outer = instanceRoot_;
+  if (planned.instance) instanceRoot_ = &go;
+  for (const PlannedComponent& c : planned.components) replayComponent(c, go);
+  for (const PlannedObject& child : planned.children) replay(child, &go.transform());
+  instanceRoot_ = outer;
+}
+
+void SceneLoader::replayComponent(const PlannedComponent& planned, GameObject& go) {
+  Component* c = &go.transform();  // every object has one already
+  if (planned.type->type != std::type_index(typeid(Transform))) {
+    try {
+      c = &planned.type->add(go);
+    } catch (const std::exception& e) {
+      at(planned.source, planned.pointer);
+      return error(e.what());
+    }
+  }
+  for (const PlannedComponent::Step& step : planned.steps) {
+    at(step.source, step.pointer);
+    FieldScope s(*this, step.key);
+    if (step.field) readField(*step.field, *c, *step.value);
+    else c->setEnabled(step.value->get<bool>());
+  }
 }
 
 }  // namespace hover

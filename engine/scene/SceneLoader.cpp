@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/host/Engine.hpp"
+#include "engine/scene/CopyPlan.hpp"
 #include "engine/scene/JsonFiles.hpp"
 #include "engine/scene/ParsedFiles.hpp"
 #include "engine/scene/SceneError.hpp"
@@ -50,8 +51,11 @@ void SceneLoader::begin(Transform* parent) {
   dependencies_.clear();
   report_.clear();
   seen_.clear();
-  sources_.clear();
+  sources_ = std::make_shared<std::deque<Source>>();
   held_.clear();
+  planning_.reset();
+  plannedObject_ = nullptr;
+  replaying_.reset();
   instanceRoot_ = nullptr;
   objectDepth_ = 0;
   objectsMade_ = 0;
@@ -106,17 +110,28 @@ bool SceneLoader::buildParsed(std::shared_ptr<const nlohmann::json> doc, const s
     return finish();
   }
   held_.push_back(doc);
-  buildDocument(*doc, sources_.emplace_back(Source{label, {}}));
+  buildDocument(*doc, sources_->emplace_back(Source{label, {}}));
   return finish();
 }
 
 bool SceneLoader::buildTemplate(std::string_view templateName, Transform* parent) {
   begin(parent);
-  at(&sources_.emplace_back(), {});  // asked for by code: messages name no file
-  std::vector<Layer> layers;
+  at(&sources_->emplace_back(), {});  // asked for by code: messages name no file
   const std::string name(templateName);
+  if (auto plan = templates_.find(name).copyPlan; plan && plan->fits(engine_.world())) {
+    replaying_ = plan;
+    replay(plan->root, parent);
+    return finish();
+  }
+  planning_ = std::make_shared<CopyPlan>();
+  std::vector<Layer> layers;
   if (expandTemplate(name, {}, layers)) makeObject(layers, parent, name + "(Clone)", true, true);
-  return finish();
+  const std::shared_ptr<CopyPlan> plan = std::exchange(planning_, nullptr);
+  if (!finish()) return false;
+  plan->documents = held_;
+  plan->sources = sources_;
+  templates_.keepCopyPlan(name, plan);
+  return true;
 }
 
 std::vector<Ref<GameObject>> SceneLoader::commit() {

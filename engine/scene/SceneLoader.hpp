@@ -64,6 +64,7 @@ class Component;
 class GameObject;
 class Transform;
 class TemplateLibrary;
+struct FieldInfo;
 struct TypeInfo;
 
 class SceneLoader final : public FieldReader {
@@ -115,6 +116,9 @@ class SceneLoader final : public FieldReader {
   static std::string usedBy(const std::string& file, const std::vector<std::string>& places);
   const std::vector<GameObject*>& roots() const { return roots_; }
 
+  // What the first good copy of a template did, for the next copies (CopyPlan.hpp).
+  struct CopyPlan;
+
   // --- FieldReader ----------------------------------------------------------------
   Engine& engine() override { return engine_; }
   const TypeRegistry& types() override;
@@ -153,6 +157,8 @@ class SceneLoader final : public FieldReader {
   struct Failure {
     std::string message;
   };
+  struct PlannedObject;
+  struct PlannedComponent;
 
   void begin(Transform* parent);
   bool finish();
@@ -170,6 +176,12 @@ class SceneLoader final : public FieldReader {
   void buildComponents(const std::vector<Layer>& layers, GameObject& go);
   void addComponent(const Entry& entry, GameObject& go);
   void readFields(const Entry& entry, const TypeInfo& type, Component& c);
+  void readField(const FieldInfo& field, Component& c, const nlohmann::json& value);
+  GameObject& newObject(std::string name, Transform* parent);
+  void holdRoot(GameObject& go, Transform* parent, bool active);
+  PlannedObject* planObject(const GameObject& go, bool instance);
+  void replay(const PlannedObject& planned, Transform* parent);
+  void replayComponent(const PlannedComponent& planned, GameObject& go);
   // The other components its type needs on the object are there.
   void checkNeeds(const Entry& entry, const GameObject& go);
   void buildChildren(const std::vector<Layer>& layers, GameObject& go);
@@ -196,7 +208,7 @@ class SceneLoader final : public FieldReader {
   std::vector<Dependency> dependencies_;
   std::vector<std::string> report_;
   std::unordered_set<std::string> seen_;
-  std::deque<Source> sources_;
+  std::shared_ptr<std::deque<Source>> sources_;  // shared with a copy plan made from this build
   std::vector<std::shared_ptr<const nlohmann::json>> held_;  // documents the layers point into
   std::vector<GameObject*> roots_;
   std::vector<Ref<GameObject>> rootRefs_;
@@ -205,6 +217,9 @@ class SceneLoader final : public FieldReader {
   GameObject* instanceRoot_ = nullptr;
   std::size_t objectDepth_ = 0;  // of the object being built, below its root
   std::size_t objectsMade_ = 0;
+  std::shared_ptr<CopyPlan> planning_;            // written by this build, kept if it succeeds
+  PlannedObject* plannedObject_ = nullptr;        // the node of the object being built
+  std::shared_ptr<const CopyPlan> replaying_;     // this build's plan (its sources, its documents)
 
   // The current place: source and JSON pointer, with a mark per entered segment.
   const Source* source_ = nullptr;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Text.hpp"
+#include "engine/scene/CopyPlan.hpp"
 #include "engine/scene/JsonFiles.hpp"
 
 namespace hover {
@@ -38,6 +39,8 @@ void TemplateLibrary::define(const std::string& name, std::string_view json) {
   Entry e;
   e.root = jsonfiles::parse(json, label(name), e.error);
   if (e.root) e.uses = scanUses(*e.root, false);
+  // Copies of other templates may hold this one: made afresh from now on.
+  for (auto& [n, other] : entries_) other.copyPlan.reset();
   // What was found about uses may change with it: found again on demand.
   if (visits_ > 0)
     for (auto& [n, other] : entries_) {
@@ -180,6 +183,10 @@ std::string TemplateLibrary::chainPath(const std::string& name) {
   if (path.size() > 4) path.resize(3);
   if (last != path.back()) path.insert(path.end(), {"...", last});
   return text::join(path, " -> ");
+}
+
+void TemplateLibrary::keepCopyPlan(std::string_view name, std::shared_ptr<const SceneLoader::CopyPlan> plan) {
+  lookup(name).copyPlan = std::move(plan);
 }
 
 void TemplateLibrary::clear() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/host/Engine.hpp"
+#include "engine/scene/SceneLoader.hpp"
 #include "engine/scene/TemplateUses.hpp"
 
 namespace hover {
@@ -36,6 +37,9 @@ class TemplateLibrary final : public EngineSystem {
     int group = -1;            // the cycle it is on
     std::size_t height = 0;    // templates nested inside each other from here, itself counted
     std::string deepest;       // the instance use that nests deepest
+
+    // What its first good copy did, for later copies; dropped by any define() and by clear().
+    std::shared_ptr<const SceneLoader::CopyPlan> copyPlan;
   };
   static constexpr std::size_t kMaxNesting = 32;
 
@@ -59,6 +63,7 @@ class TemplateLibrary final : public EngineSystem {
   std::string label(std::string_view name) const;
   // Forgets what was read, so edited files are read again.
   void clear();
+  void keepCopyPlan(std::string_view name, std::shared_ptr<const SceneLoader::CopyPlan> plan);
 
  private:
   Entry& lookup(std::string_view name);

@@ -9,6 +9,22 @@ namespace {
 
 class Instantiate : public SceneTest {};
 
+// All a copy is made of: names, tags, layers, activity, and every component's
+// type, switch and field values (transforms included), children in order.
+std::string contents(const GameObject& go, const std::string& indent = "") {
+  std::string out = indent + go.name() + " tag=" + go.tag() + " layer=" + std::to_string(go.layer()) +
+                    (go.activeSelf() ? "" : " inactive") + "\n";
+  for (const auto& c : go.components()) {
+    out += indent + "  " + c->typeName() + (c->enabled() ? "" : " off") + ":";
+    for (const TypeInfo* t = c->typeInfo(); t; t = t->base)
+      for (const FieldInfo& f : t->fields)
+        if (f.get) out += " " + f.name + "=" + f.get(*c).toText();
+    out += "\n";
+  }
+  for (const Transform* child : go.transform().children()) out += contents(child->gameObject(), indent + "  ");
+  return out;
+}
+
 TEST_F(Instantiate, CopyIsNamedCloneBeforeItWakesAndStartsBeforeItsNextUpdate) {
   Ref<GameObject> copy = instantiate(engine(), "Bullet", Vec3(1, 2, 3), fromEuler(Vec3(0, 10, 0)));
   ASSERT_TRUE(copy);
@@ -68,6 +84,49 @@ TEST_F(Instantiate, MissingTemplateRecordsAnErrorAndMakesNothing) {
   EXPECT_EQ(errors[0].detail, "no template 'Bulet' (did you mean 'Bullet'?)");
   EXPECT_FALSE(ObjectTemplate{}.instantiate(engine()));
   EXPECT_EQ(eventsOf("error").back().detail, "no template given");
+}
+
+// Copies after the first are made from what the first did (no JSON read again):
+// each must be what a fresh build, in an engine that never copied, gives.
+TEST_F(Instantiate, EveryCopyIsWhatAFreshBuildGives) {
+  world().create("Player");  // the tracker's outside reference
+  for (const char* name : {"Bullet", "Gun", "Hud", "Tracker", "Turret"}) {
+    SCOPED_TRACE(name);
+    Engine fresh(EngineOptions{.assets = assets, .types = &types});
+    fresh.world().create("Player");
+    Ref<GameObject> expected = instantiate(fresh, name);
+    ASSERT_TRUE(expected);
+    for (int copy = 0; copy < 3; ++copy) {
+      Ref<GameObject> made = instantiate(engine(), name);
+      ASSERT_TRUE(made);
+      EXPECT_EQ(contents(*made), contents(*expected));
+    }
+  }
+}
+
+// What copies are made from goes with a template defined anew (the one copied or
+// one it instances) and with a layer moved to another index.
+TEST_F(Instantiate, CopiesFollowATemplateDefinedAnewAndAMovedLayer) {
+  TemplateLibrary& library = engine().system<TemplateLibrary>();
+  auto probeOf = [&](const char* name) { return instantiate(engine(), name)->getComponent<Probe>(); };
+  EXPECT_EQ(probeOf("Gun")->speed, 7.0f);
+  EXPECT_EQ(probeOf("Gun")->speed, 7.0f);
+  library.define("Weapon", R"({ "name": "Weapon", "components": [ { "type": "Probe", "speed": 9 } ] })");
+  EXPECT_EQ(probeOf("Gun")->speed, 9.0f);
+  EXPECT_EQ(probeOf("Gun")->label, "gun");
+  library.define("Gun", R"({ "template": "Weapon", "components": [ { "type": "Probe", "label": "rifle" } ] })");
+  EXPECT_EQ(probeOf("Gun")->label, "rifle");
+
+  const int ui = world().layerIndex("UI");
+  EXPECT_EQ(instantiate(engine(), "Hud")->layer(), ui);
+  EXPECT_EQ(instantiate(engine(), "Hud")->layer(), ui);
+  world().defineLayer(ui, "Overlay");
+  world().defineLayer(9, "UI");
+  EXPECT_EQ(instantiate(engine(), "Hud")->layer(), 9);
+  world().defineLayer(9, "");
+  EXPECT_FALSE(instantiate(engine(), "Hud"));
+  EXPECT_EQ(eventsOf("error").back().detail,
+            "assets/templates/Hud.json: /layer: unknown layer 'UI'");
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// What the first good copy of a template did, step by step, so that later copies
+// do the same without reading and checking the template's JSON again: the same
+// objects with the same names, tags, layers and transforms, the same components
+// added in the same order, and every field given to the same setter with the same
+// JSON value at the same place (so messages and references read as before). A
+// later copy is therefore what a fresh build gives.
+//
+// Kept per template by the TemplateLibrary. What invalidates it: define() of any
+// template (a copy holds the templates it instances) and clear(), which drop every
+// plan; and a layer no longer at the index it had (fits(), checked at every use:
+// then the copy is built afresh). Component types are the engine's registry's,
+// which only grows while the engine runs.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/SceneLoader.hpp"
+
+namespace hover {
+
+class World;
+
+struct SceneLoader::PlannedComponent {
+  // One value read into the component: a field, or its "enabled" switch (no field).
+  struct Step {
+    const FieldInfo* field;
+    const nlohmann::json* value;
+    const Source* source;
+    std::string pointer;  // of the component written where the value is
+    std::string key;
+  };
+  const TypeInfo* type;
+  const Source* source;  // of its first part, where a failure to add it is reported
+  std::string pointer;
+  std::vector<Step> steps;
+};
+
+struct SceneLoader::PlannedObject {
+  std::string name;
+  std::optional<std::string> tag;
+  int layer = -1;  // none given
+  std::string layerName;
+  bool active = true;
+  std::optional<std::array<Vec3, 3>> transform;  // local position, Euler angles, scale
+  bool instance = false;                         // the root "./" paths inside it start from
+  std::vector<PlannedComponent> components;
+  std::vector<PlannedObject> children;
+};
+
+struct SceneLoader::CopyPlan {
+  PlannedObject root;
+  std::vector<std::shared_ptr<const nlohmann::json>> documents;  // the values point into them
+  std::shared_ptr<const std::deque<Source>> sources;             // the steps point into them
+
+  // Every layer the plan sets is still at its index.
+  bool fits(const World& world) const;
+};
+
+}  // namespace hover
