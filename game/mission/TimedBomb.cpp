@@ -29,7 +29,7 @@ void TimedBomb::update() {
 
 void TimedBomb::runClock() {
   gameTimer -= time().deltaTime();
-  if (timer_Text) clockLabel_.show(*timer_Text, Timer::clockOf(gameTimer));
+  if (timer_Text) shownClock_.show(*timer_Text, Timer::clockOf(gameTimer), Timer::clockText);
   if (gameTimer <= 0) {
     area_.raiseBlast();
     explode();

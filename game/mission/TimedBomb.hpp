@@ -87,7 +87,7 @@ class TimedBomb : public Component {
   GameObject& areaButton(int index) const;
 
   const BombArea& area_;
-  Timer::Label clockLabel_;  // timer_Text's reading
+  ShownText<Timer::Clock> shownClock_;  // timer_Text's reading
 };
 
 }  // namespace hover::game

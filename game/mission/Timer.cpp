@@ -20,14 +20,6 @@ Timer::Clock Timer::clockOf(float secondsLeft) {
 
 std::string Timer::clockText(Clock clock) { return text::twoDigits(clock.min) + ":" + text::twoDigits(clock.sec); }
 
-void Timer::Label::show(Text& widget, Clock clock) {
-  if (clock_ != clock) {
-    text_ = clockText(clock);
-    clock_ = clock;
-  }
-  if (widget.text != text_) widget.text = text_;
-}
-
 void Timer::start() { instance = Ref<Timer>(this); }
 
 void Timer::update() {
@@ -50,7 +42,7 @@ void Timer::countDown() {
   const Clock c = clockOf(gameTimer);
   min = c.min;
   sec = c.sec;
-  label_.show(*timer_Text, c);
+  shown_.show(*timer_Text, c, clockText);
   if (gameTimer <= 0) timeUp();
 }
 

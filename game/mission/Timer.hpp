@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/object/Component.hpp"
+#include "game/state/ShownText.hpp"
 
 namespace hover {
 class Image;
@@ -39,18 +40,6 @@ class Timer : public Component {
   // "{0:00}:{1:00}": 95.4 seconds left reads "01:35".
   static std::string clockText(Clock clock);
 
-  // Keeps a text widget reading a clock just as writing the reading every
-  // frame would, but formats it only when the clock reads another second. The
-  // widget is written whenever it no longer holds the text (another writer
-  // changed it, or it is another widget), so nothing it shows goes stale.
-  class Label {
-   public:
-    void show(Text& widget, Clock clock);
-
-   private:
-    std::optional<Clock> clock_;
-    std::string text_;  // clockText(*clock_)
-  };
 
   // The most a clock may start with (a day), so its minutes and seconds stay small whole numbers.
   static constexpr double kMaxSeconds = 86400;
@@ -77,7 +66,7 @@ class Timer : public Component {
   void showRescueBar();
   void drainRescue();
 
-  Label label_;  // timer_Text's reading
+  ShownText<Clock> shown_;  // timer_Text's reading
 };
 
 }  // namespace hover::game

@@ -17,8 +17,12 @@ void Press_Space_to_Fire::start() {
   if (!Shoot) Shoot = gameObject().getComponent<AudioSource>();
 }
 
+std::string Press_Space_to_Fire::roundsText(std::pair<int, int> rounds) {
+  return std::to_string(rounds.first) + "/" + std::to_string(rounds.second);
+}
+
 void Press_Space_to_Fire::update() {
-  if (INGun_Text) INGun_Text->text = std::to_string(Current_Gun_Bullets) + "/" + std::to_string(Total_Gun_Bullets);
+  if (INGun_Text) shownRounds_.show(*INGun_Text, std::pair(Current_Gun_Bullets, Total_Gun_Bullets), roundsText);
   if (IsReloading) showReloading();
 }
 

@@ -7,9 +7,13 @@
 // multiple of 10. Each bullet is a copy of `Bullet` (its template is named so
 // the copy's name contains "Bullet_From_Emitter", which the enemies know).
 
+#include <string>
+#include <utility>
+
 #include "engine/audio/AudioClip.hpp"
 #include "engine/object/Component.hpp"
 #include "engine/scene/ObjectTemplate.hpp"
+#include "game/state/ShownText.hpp"
 
 namespace hover {
 class AudioSource;
@@ -65,6 +69,10 @@ class Press_Space_to_Fire : public Component {
   void startReload();
   void showReloading();
   void setLabel(const char* label);
+  // "magazine/stock"
+  static std::string roundsText(std::pair<int, int> rounds);
+
+  ShownText<std::pair<int, int>> shownRounds_;  // INGun_Text's reading
 };
 
 }  // namespace hover::game

@@ -100,7 +100,11 @@ TEST_P(GunCounters, MagazineStockLabelAndRing) {
   EXPECT_EQ(gun->Transparent_Img_Fire->activeSelf(), c.wantReloading);
   EXPECT_NEAR(gun->Reload_Ring->fillAmount(), c.wantRing, 0.03f);
   EXPECT_EQ(copies("Shot"), c.wantBullets);
-  EXPECT_EQ(gun->INGun_Text->text, std::to_string(c.wantMagazine) + "/" + std::to_string(c.wantStock));
+  const std::string rounds = std::to_string(c.wantMagazine) + "/" + std::to_string(c.wantStock);
+  EXPECT_EQ(gun->INGun_Text->text, rounds);
+  gun->INGun_Text->text = "written over";  // shows the rounds again on the next frame
+  frame();
+  EXPECT_EQ(gun->INGun_Text->text, rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
