@@ -2,8 +2,6 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
-#include <span>
-
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {
@@ -17,15 +15,15 @@ detail::ObjectLink* linkOf(const btBroadphaseProxy* proxy) {
   return static_cast<detail::ObjectLink*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
 
-std::span<Collider* const> collidersOf(const btCollisionObject* object) {
+}  // namespace
+
+std::span<Collider* const> detail::collidersOf(const btCollisionObject* object) {
   auto* link = static_cast<const detail::ObjectLink*>(object->getUserPointer());
   if (!link) return {};
   if (link->collider) return {&link->collider, 1};
   if (link->body) return detail::stateOf(*link->body).parts;
   return {};
 }
-
-}  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
   filter.impl = this;
@@ -74,8 +72,8 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
   }
   const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
   const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
-  for (const Collider* a : collidersOf(o0))
-    for (const Collider* b : collidersOf(o1))
+  for (const Collider* a : detail::collidersOf(o0))
+    for (const Collider* b : detail::collidersOf(o1))
       if (impl->allowed(*a, *b)) return true;
   return false;
 }
@@ -113,7 +111,7 @@ void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatc
 }
 
 Collider* detail::colliderOf(const btCollisionObject* object, int childIndex) {
-  const auto parts = collidersOf(object);
+  const auto parts = detail::collidersOf(object);
   if (parts.size() == 1) return parts[0];
   if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= parts.size()) return nullptr;
   return parts[static_cast<std::size_t>(childIndex)];

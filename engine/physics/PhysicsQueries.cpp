@@ -11,11 +11,25 @@ bool wanted(const Collider& c, std::uint32_t layerMask, bool includeTriggers) {
   return (includeTriggers || !c.isTrigger()) && LayerMatrix::valid(layer) && (layerMask >> layer & 1u) != 0;
 }
 
+// Whether any collider of the proxy's object could be reported. Asked by Bullet
+// before its narrow phase, so a trigger or a masked layer the query would drop
+// anyway costs no shape test.
+bool anyWanted(const btBroadphaseProxy* proxy, std::uint32_t layerMask, bool includeTriggers) {
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  for (const Collider* c : detail::collidersOf(object))
+    if (wanted(*c, layerMask, includeTriggers)) return true;
+  return false;
+}
+
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* probe = nullptr;
   std::uint32_t mask = 0;
   bool triggers = true;
   std::vector<Collider*> found;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ContactResultCallback::needsCollision(proxy) && anyWanted(proxy, mask, triggers);
+  }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -34,6 +48,10 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
   std::uint32_t mask = 0;
   bool triggers = false;
   Collider* hit = nullptr;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ClosestRayResultCallback::needsCollision(proxy) && anyWanted(proxy, mask, triggers);
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

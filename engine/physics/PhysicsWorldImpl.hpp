@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet side of PhysicsWorld. Internal to the physics module.
 
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -166,6 +167,8 @@ BodyState& stateOf(const Rigidbody& b);
 JointState& stateOf(const Joint& j);
 // Bullet's shape for a collider's.
 std::unique_ptr<btCollisionShape> bulletShape(const ColliderShape& shape);
+// Every collider behind a Bullet object: its own, or a body's parts.
+std::span<Collider* const> collidersOf(const btCollisionObject* object);
 // The collider behind a Bullet object; for a body of several parts, the one at childIndex.
 Collider* colliderOf(const btCollisionObject* object, int childIndex);
 }  // namespace detail

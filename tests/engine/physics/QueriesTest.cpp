@@ -2,6 +2,8 @@
 #include "PhysicsFixture.hpp"
 #include "CaseNames.hpp"
 
+#include <tuple>
+
 namespace hover::test {
 namespace {
 
@@ -108,6 +110,30 @@ TEST_F(Queries, SegmentCastFindsTheNearestSolidCollider) {
   ASSERT_TRUE(physics().segmentCast(Vec3(0), Vec3(10, 0, 0), hit, LayerMatrix::kAll, true));
   EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
   EXPECT_FALSE(physics().segmentCast(Vec3(0), Vec3(3, 0, 0), hit));
+}
+
+// A body's parts may sit on different layers: the cast looks at each part's
+// own layer, never skipping a body for the layer of one part.
+TEST_F(Queries, SegmentCastMasksEachPartOfACompoundBodyByItsLayer) {
+  GameObject& cart = world.create("Cart");
+  cart.addComponent<Rigidbody>().setUseGravity(false);
+  for (const auto& [name, x, layer] : {std::tuple{"Near", 3.0f, 0}, std::tuple{"Far", 6.0f, 3}}) {
+    GameObject& part = world.create(name);
+    part.transform().setParent(&cart.transform());
+    part.transform().setLocalPosition(Vec3(x, 0, 0));
+    part.addComponent<SphereCollider>();
+    part.setLayer(layer);
+  }
+  steps(1);
+  struct Case {
+    std::uint32_t mask;
+    const char* hit;  // null: nothing hit
+  };
+  for (const Case& c : {Case{LayerMatrix::kAll, "Near"}, Case{1u << 3, "Far"}, Case{1u << 0, "Near"}, Case{1u << 5, nullptr}}) {
+    RayHit hit;
+    const bool found = physics().segmentCast(Vec3(0, 0, 0), Vec3(10, 0, 0), hit, c.mask);
+    EXPECT_EQ(found ? hit.collider->gameObject().name() : "nothing", c.hit ? c.hit : "nothing") << "mask " << c.mask;
+  }
 }
 
 }  // namespace
