@@ -53,7 +53,12 @@ void RectTransform::setSizeDelta(Vec2 v) {
 Vec2 RectTransform::size() const {
   if (pendingSize_) return *pendingSize_;
   const RectTransform* parent = parentRect();
-  return parent ? sizeDelta_ + (anchorMax_ - anchorMin_) * parent->size() : sizeDelta_;
+  return sizeWithin(parent ? std::optional(parent->size()) : std::nullopt);
+}
+
+Vec2 RectTransform::sizeWithin(std::optional<Vec2> parentSize) const {
+  if (pendingSize_) return *pendingSize_;
+  return parentSize ? sizeDelta_ + (anchorMax_ - anchorMin_) * *parentSize : sizeDelta_;
 }
 
 void RectTransform::setSize(Vec2 v) {
@@ -82,11 +87,6 @@ void RectTransform::awake() {
   awake_ = true;
   if (auto s = std::exchange(pendingSize_, std::nullopt)) setSize(*s);
   if (auto a = std::exchange(pendingAnchored_, std::nullopt)) placeAnchored(*a);
-}
-
-LocalRect RectTransform::rect() const {
-  const Vec2 s = size();
-  return LocalRect{-pivot_ * s, s};
 }
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {

@@ -52,12 +52,16 @@ class RectTransform final : public Component {
   void setSizeDelta(Vec2 v);
 
   Vec2 size() const;
+  // What size() is when the parent's rectangle has `parentSize` (none: the
+  // parent is no user-interface object).
+  Vec2 sizeWithin(std::optional<Vec2> parentSize) const;
   void setSize(Vec2 v);
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 v);
 
   // The rectangle in its own space, relative to the pivot.
-  LocalRect rect() const;
+  LocalRect rect() const { return rectOfSize(size()); }
+  LocalRect rectOfSize(Vec2 size) const { return LocalRect{-pivot_ * size, size}; }
   // Corners in world space (canvas pixels), in the order bottom-left, top-left,
   // top-right, bottom-right, with the Transform's rotation and scale applied.
   std::array<Vec3, 4> worldCorners() const;

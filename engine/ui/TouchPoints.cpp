@@ -23,16 +23,18 @@ float screenArea(const std::array<Vec2, 4>& c) {
   return std::abs(cross(c[2] - c[0], c[1] - c[0])) + std::abs(cross(c[2] - c[0], c[3] - c[0]));
 }
 
-// The widget's corners on the screen, when it covers some of it.
-std::optional<std::array<Vec2, 4>> coveredCorners(GameObject& widget, const std::string& name, std::string& problem) {
+// The widget's corners on the screen, when it covers some of it. `name()`
+// names the widget in a problem; it is built only then, as most touches land.
+template <class Name>
+std::optional<std::array<Vec2, 4>> coveredCorners(GameObject& widget, const Name& name, std::string& problem) {
   const auto rect = widget.getComponent<RectTransform>();
   if (!rect) {
-    problem = name + " has no RectTransform";
+    problem = name() + " has no RectTransform";
     return std::nullopt;
   }
   const auto corners = rect->screenCorners();
   if (!(screenArea(corners) >= 1e-3f)) {
-    problem = name + " is scaled to nothing (it covers no part of the screen)";
+    problem = name() + " is scaled to nothing (it covers no part of the screen)";
     return std::nullopt;
   }
   return corners;
@@ -53,24 +55,24 @@ std::string takenElsewhere(const UiSystem::Hit& hit, GameObject* taker, const ch
 }  // namespace
 
 std::optional<Vec2> touchPoint(Engine& engine, Button& button, std::string& problem) {
-  const std::string name = "button '" + button.gameObject().path() + "'";
+  const auto name = [&] { return "button '" + button.gameObject().path() + "'"; };
   const auto corners = coveredCorners(button.gameObject(), name, problem);
   if (!corners) return std::nullopt;
   const Vec2 centre = ((*corners)[0] + (*corners)[1] + (*corners)[2] + (*corners)[3]) * 0.25f;
   const Vec2 screen = engine.system<Input>().screenSize();
   if (!(centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y)) {
-    problem = fmt::format("{} is off screen: its centre {} is outside the {} x {} screen", name, point(centre),
+    problem = fmt::format("{} is off screen: its centre {} is outside the {} x {} screen", name(), point(centre),
                           text::fromFloat(screen.x), text::fromFloat(screen.y));
     return std::nullopt;
   }
   const UiSystem::Hit hit = engine.system<UiSystem>().hitAt(centre);
   if (hit.pressed == &button.gameObject()) return centre;
-  problem = takenElsewhere(hit, hit.pressed, "press", centre, name);
+  problem = takenElsewhere(hit, hit.pressed, "press", centre, name());
   return std::nullopt;
 }
 
 std::optional<Vec2> dragPoint(Engine& engine, GameObject& widget, std::string& problem) {
-  const std::string name = "'" + widget.path() + "'";
+  const auto name = [&] { return "'" + widget.path() + "'"; };
   const auto corners = coveredCorners(widget, name, problem);
   if (!corners) return std::nullopt;
   Vec2 low = (*corners)[0];
@@ -83,14 +85,14 @@ std::optional<Vec2> dragPoint(Engine& engine, GameObject& widget, std::string& p
   low = glm::max(low, Vec2(0));
   high = glm::min(high, screen);
   if (!(low.x <= high.x && low.y <= high.y)) {
-    problem = fmt::format("{} is off screen: no part of it is on the {} x {} screen", name, text::fromFloat(screen.x),
+    problem = fmt::format("{} is off screen: no part of it is on the {} x {} screen", name(), text::fromFloat(screen.x),
                           text::fromFloat(screen.y));
     return std::nullopt;
   }
   const Vec2 centre = (low + high) * 0.5f;
   const UiSystem::Hit hit = engine.system<UiSystem>().hitAt(centre);
   if (hit.dragged == &widget) return centre;
-  problem = takenElsewhere(hit, hit.dragged, "drag", centre, name);
+  problem = takenElsewhere(hit, hit.dragged, "drag", centre, name());
   return std::nullopt;
 }
 

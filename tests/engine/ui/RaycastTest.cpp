@@ -1,5 +1,6 @@
 // Which widget a touch lands on: the topmost live raycast target.
 #include <functional>
+#include <set>
 
 #include "UiTestSupport.hpp"
 #include "engine/ui/Text.hpp"
@@ -116,6 +117,77 @@ TEST_F(Raycast, ScaleChangesTheHitArea) {
   EXPECT_EQ(hitName(kCentre + Vec2(80, 0)), "Img");
   img.transform().setLocalScale({0, 1, 1});
   EXPECT_EQ(hitName(kCentre), "") << "a flattened widget is not hit";
+}
+
+// A canvas under a plain object; in it a panel, a middle (a canvas of its own)
+// stretched over the panel with a leaf stretched over part of it, and a tip
+// under a plain frame (no rectangle) in the middle: however the chain above a widget moves,
+// scales, rotates or stretches, a touch hits the topmost rectangle whose own
+// test says the point is inside it.
+TEST_F(Raycast, NestedWidgetsAreHitWhereTheirRectanglesAre) {
+  struct Tree {
+    GameObject *holder, *panel, *middle, *leaf, *frame, *tip;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Tree&)> shape;
+  };
+  const Case cases[] = {
+      {"as built", [](Tree&) {}},
+      {"holder moved", [](Tree& t) { t.holder->transform().setPosition({35, -20, 0}); }},
+      {"panel scaled unevenly", [](Tree& t) { t.panel->transform().setLocalScale({1.5f, 0.5f, 1}); }},
+      {"panel resized under the stretched middle", [](Tree& t) { t.panel->getComponent<RectTransform>()->setSizeDelta({360, 90}); }},
+      {"frame moved and scaled", [](Tree& t) {
+         t.frame->transform().setLocalPosition({-40, 25, 0});
+         t.frame->transform().setLocalScale({0.75f, 1.25f, 1});
+       }},
+      {"leaf mirrored", [](Tree& t) { t.leaf->transform().setLocalScale({-1, 1, 1}); }},
+      {"middle rotated", [](Tree& t) { t.middle->transform().setLocalEulerAngles({0, 0, 30}); }},
+      {"holder rotated", [](Tree& t) { t.holder->transform().setLocalEulerAngles({0, 0, -5}); }},
+      {"frame flat in y", [](Tree& t) { t.frame->transform().setLocalScale({1, 0, 1}); }},
+      {"panel scaled to nothing", [](Tree& t) { t.panel->transform().setLocalScale({0, 1, 1}); }},
+  };
+  auto stretch = [](GameObject& go, Vec2 low, Vec2 high) {
+    auto* rect = go.getComponent<RectTransform>().get();
+    rect->setAnchorMin(low);
+    rect->setAnchorMax(high);
+  };
+  for (const Case& c : cases) {
+    Tree t{};
+    t.holder = &world.create("Holder");
+    GameObject& cv = canvas("Canvas");
+    cv.transform().setParent(&t.holder->transform());
+    t.panel = &image("Panel", cv, kCentre + Vec2(20, 10), {300, 200});
+    t.middle = &image("Middle", *t.panel, kCentre + Vec2(30, 10), {-100, -60});
+    stretch(*t.middle, {0, 0}, {1, 1});
+    t.middle->addComponent<Canvas>();  // a group of its own, sized by the panel
+    t.leaf = &image("Leaf", *t.middle, kCentre + Vec2(60, -15), {-20, -10});
+    stretch(*t.leaf, {0.25f, 0}, {1, 0.5f});
+    t.frame = &world.create("Frame");
+    t.frame->transform().setParent(&t.middle->transform(), false);
+    t.tip = &image("Tip", *t.frame, kCentre + Vec2(-20, 40), {60, 30});
+    c.shape(t);
+
+    std::set<std::string> seen;
+    for (float x = -220; x <= 220; x += 5) {
+      for (float y = -160; y <= 160; y += 5) {
+        const Vec2 at = kCentre + Vec2(x, y);
+        std::string want;
+        for (GameObject* g : {t.tip, t.leaf, t.middle, t.panel}) {
+          if (g->getComponent<RectTransform>()->containsScreenPoint(at)) {
+            want = g->name();
+            break;
+          }
+        }
+        seen.insert(want);
+        ASSERT_EQ(hitName(at), want) << c.what << " at " << x << ", " << y;
+      }
+    }
+    const std::string what = c.what;
+    const std::size_t shown = what == "panel scaled to nothing" ? 0 : what == "frame flat in y" ? 3 : 4;
+    EXPECT_EQ(seen.size(), shown + 1) << what << ": every widget shown is met somewhere, besides the empty screen";
+    t.holder->setActive(false);
+  }
 }
 
 }  // namespace
