@@ -5,23 +5,12 @@
 // step, an island and a pass through the solver; here it takes the same steps
 // Bullet takes for a body alone in its island, in the same order, so it moves
 // and sleeps exactly as it would there.
-#include <bit>
-#include <cstdint>
-
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {
 namespace {
 
-bool sameBits(const btVector3& a, const btVector3& b) {
-  for (int i = 0; i < 3; ++i)
-    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
-  return true;
-}
-
-bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
-  return sameBits(a[0], b[0]) && sameBits(a[1], b[1]) && sameBits(a[2], b[2]);
-}
+using bt::sameBits;
 
 bool isStill(const detail::StillTurn& still, const btRigidBody& body, btScalar dt) {
   return still.known && std::bit_cast<std::uint32_t>(still.dt) == std::bit_cast<std::uint32_t>(dt) &&

@@ -86,6 +86,10 @@ struct BodyState {
   bool alone = false;           // stepped by us, outside Bullet's world (see canStepAlone)
   std::size_t aloneSlot = 0;    // its place in the world's list of lone bodies
   StillTurn stillTurn;          // a lone body's
+  // The turn last written to the transform, from this basis, leaving it at this version.
+  btMatrix3x3 writtenBasis = btMatrix3x3::getIdentity();
+  Quat writtenRotation{1, 0, 0, 0};
+  std::uint64_t writtenVersion = ~0ull;
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)
 };

@@ -170,10 +170,18 @@ void PhysicsWorld::Impl::writeBack() {
 void PhysicsWorld::Impl::placeTransform(Rigidbody& b) {
   auto& s = detail::stateOf(b);
   const btTransform& t = s.body.getCenterOfMassTransform();
-  const Quat r = bt::fromBt(t.getRotation());
   Transform& tr = b.transform();
+  // Untouched since its last write, from the same basis (a body flying without spin keeps
+  // it bit for bit), the transform already holds the turn a write would give.
+  const bool sameTurn = tr.version() == s.writtenVersion && bt::sameBits(t.getBasis(), s.writtenBasis);
+  if (!sameTurn) {
+    s.writtenBasis = t.getBasis();
+    s.writtenRotation = bt::fromBt(t.getRotation());
+  }
+  const Quat& r = s.writtenRotation;
   tr.setPosition(bt::fromBt(t.getOrigin()) - r * s.com);
-  tr.setRotation(r);
+  if (!sameTurn) tr.setRotation(r);
+  s.writtenVersion = tr.version();
   markSynced(b);
 }
 

@@ -145,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                                {1, 2, 3}, 40, 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The write-back spares a turn the transform already holds: one written since, by a script,
+// must be replaced by the body's again, though Bullet's basis is the same.
+TEST_F(LoneBodies, TheTransformShowsTheBodysTurnAfterAScriptWroteAnother) {
+  Rigidbody& rb = projectile(Vec3(0, 5, 0));
+  rb.setUseGravity(false);
+  rb.setVelocity(Vec3(3, 0, 0));
+  steps(3);
+  // The same turn negated: Bullet's basis stays the identity.
+  rb.transform().setRotation(Quat(-1, 0, 0, 0));
+  steps(1);
+  EXPECT_EQ(rb.transform().rotation().w, 1.0f);
+  const Quat turn = glm::angleAxis(0.6f, Vec3(0, 1, 0));
+  rb.transform().setRotation(turn);
+  steps(3);
+  EXPECT_NEAR(std::fabs(glm::dot(rb.transform().rotation(), turn)), 1.0f, 1e-6f);
+  EXPECT_NEAR(rb.position().x, 3 * 7 * Time::kFixedStep, 1e-4f);
+}
+
 TEST_F(LoneBodies, ASolidPartLaterMakesItCollide) {
   floor();
   Rigidbody& rb = projectile(Vec3(0, 3, 0));
