@@ -22,17 +22,11 @@ void Transform::setLocalScale(Vec3 s) {
   touch();
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
-
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
-
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quat q) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
-
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
   const Vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
@@ -155,6 +149,29 @@ bool Transform::isChildOf(const Transform& other) const {
   return false;
 }
 
-std::uint64_t Transform::version() const { return parent_ ? version_ + parent_->version() : version_; }
+void Transform::touch() {
+  ++version_;
+  dropWorldPose();
+}
+
+void Transform::dropWorldPose() {
+  if (worldStale_) return;  // and so is everything below
+  worldStale_ = true;
+  for (Transform* c : children_) c->dropWorldPose();
+}
+
+const Transform::WorldPose& Transform::worldPose() const {
+  if (!worldStale_) return world_;
+  if (parent_) {
+    const WorldPose& up = parent_->worldPose();
+    // The position goes through each parent's own transformPoint, as a point of the parent does.
+    world_ = {parent_->transformPoint(localPosition_), up.rotation * localRotation_, up.scale * localScale_,
+              version_ + up.version};
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_, version_};
+  }
+  worldStale_ = false;
+  return world_;
+}
 
 }  // namespace hover

@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, and the
-// ordered list of its children. World values are worked out on demand from the
-// chain of parents; hierarchies in the game are shallow.
+// ordered list of its children. World values are worked out when first asked
+// after a change, and kept until it or an ancestor changes again.
 
 #include <vector>
 
@@ -25,13 +25,13 @@ class Transform final : public Component {
   void setLocalScale(Vec3 s);
 
   // --- world --------------------------------------------------------------
-  Vec3 position() const;
+  Vec3 position() const { return parent_ ? worldPose().position : localPosition_; }
   void setPosition(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return parent_ ? worldPose().rotation : localRotation_; }
   void setRotation(Quat q);
   Vec3 eulerAngles() const { return toEuler(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? worldPose().scale : localScale_; }
 
   // Direction axes in world space.
   Vec3 forward() const { return rotation() * axis::forward; }
@@ -70,13 +70,25 @@ class Transform final : public Component {
   bool isChildOf(const Transform& other) const;
 
   // Bumped on every change of this transform or of a parent's, so followers
-  // (physics bodies, rectangles) can tell that it moved.
-  std::uint64_t version() const;
+  // (physics bodies, rectangles) can tell that it moved: its own count plus its
+  // parent's version.
+  std::uint64_t version() const { return parent_ ? worldPose().version : version_; }
 
  private:
   friend class GameObject;
   friend class World;
-  void touch() { ++version_; }
+  // The world values, as the chain of parents gives them.
+  struct WorldPose {
+    Vec3 position{0};
+    Quat rotation{kIdentity};
+    Vec3 scale{1};
+    std::uint64_t version = 0;
+  };
+  // Every change goes through here: it counts the change and drops the kept
+  // world values of this transform and of everything below it.
+  void touch();
+  void dropWorldPose();
+  const WorldPose& worldPose() const;
 
   Vec3 localPosition_{0};
   Quat localRotation_{kIdentity};
@@ -84,6 +96,11 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
+  // Kept world values; stale after a change of this transform or an ancestor
+  // (touch), and filled again on the next ask. A fresh pose has fresh parents:
+  // a stale transform has only stale ones below it.
+  mutable WorldPose world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace hover
