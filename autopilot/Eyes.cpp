@@ -44,7 +44,7 @@ float Eyes::freeAlong(Vec3 from, Vec3 direction, float range) const {
   for (int look = 0; look < kLooksPast && travelled < range; ++look) {
     RayHit hit;
     const Vec3 start = from + direction * travelled;
-    if (!physics.segmentCast(start, from + direction * range, hit)) return range;
+    if (!physics.segmentCast(start, from + direction * range, hit, LayerMatrix::kAll, false, body_.get())) return range;
     if (hit.collider && inTheWay(*hit.collider)) return travelled + hit.distance;
     travelled += hit.distance + 0.05f;
   }

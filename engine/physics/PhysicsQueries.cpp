@@ -14,10 +14,11 @@ bool wanted(const Collider& c, std::uint32_t layerMask, bool includeTriggers) {
 // Whether any collider of the proxy's object could be reported. Asked by Bullet
 // before its narrow phase, so a trigger or a masked layer the query would drop
 // anyway costs no shape test.
-bool anyWanted(const btBroadphaseProxy* proxy, std::uint32_t layerMask, bool includeTriggers) {
+bool anyWanted(const btBroadphaseProxy* proxy, std::uint32_t layerMask, bool includeTriggers,
+               const Rigidbody* lookPast = nullptr) {
   const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   for (const Collider* c : detail::collidersOf(object))
-    if (wanted(*c, layerMask, includeTriggers)) return true;
+    if (wanted(*c, layerMask, includeTriggers) && (!lookPast || detail::stateOf(*c).owner != lookPast)) return true;
   return false;
 }
 
@@ -47,16 +48,17 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
   RayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
   std::uint32_t mask = 0;
   bool triggers = false;
+  const Rigidbody* lookPast = nullptr;
   Collider* hit = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return ClosestRayResultCallback::needsCollision(proxy) && anyWanted(proxy, mask, triggers);
+    return ClosestRayResultCallback::needsCollision(proxy) && anyWanted(proxy, mask, triggers, lookPast);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = detail::colliderOf(r.m_collisionObject, child);
-    if (!c || !wanted(*c, mask, triggers)) return m_closestHitFraction;
+    if (!c || !wanted(*c, mask, triggers) || (lookPast && detail::stateOf(*c).owner == lookPast)) return m_closestHitFraction;
     hit = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -85,12 +87,14 @@ std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(Vec3 centre, float radius
   return out;
 }
 
-bool PhysicsWorld::segmentCast(Vec3 from, Vec3 to, RayHit& hit, std::uint32_t layerMask, bool includeTriggers) {
+bool PhysicsWorld::segmentCast(Vec3 from, Vec3 to, RayHit& hit, std::uint32_t layerMask, bool includeTriggers,
+                               const Rigidbody* lookPast) {
   if (from == to) return false;
   flush();
   RayCallback cb(bt::toBt(from), bt::toBt(to));
   cb.mask = layerMask;
   cb.triggers = includeTriggers;
+  cb.lookPast = lookPast;
   impl_->world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
   if (!cb.hasHit() || !cb.hit) return false;
   hit.collider = Ref<Collider>(cb.hit);

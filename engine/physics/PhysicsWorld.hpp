@@ -69,9 +69,10 @@ class PhysicsWorld final : public EngineSystem {
   // Colliders overlapping the sphere on the layers of `layerMask`, in creation order.
   std::vector<Ref<Collider>> overlapSphere(Vec3 centre, float radius, std::uint32_t layerMask = LayerMatrix::kAll,
                                            bool includeTriggers = true);
-  // The nearest solid (or trigger, when asked) collider on the segment from..to.
+  // The nearest solid (or trigger, when asked) collider on the segment from..to,
+  // looking past the colliders of `lookPast` (a body looking out of its own hull).
   bool segmentCast(Vec3 from, Vec3 to, RayHit& hit, std::uint32_t layerMask = LayerMatrix::kAll,
-                   bool includeTriggers = false);
+                   bool includeTriggers = false, const Rigidbody* lookPast = nullptr);
 
   // --- the phases of a step, for tests and benchmarks --------------------------
   void prepare();              // build what changed, follow transforms

@@ -136,5 +136,30 @@ TEST_F(Queries, SegmentCastMasksEachPartOfACompoundBodyByItsLayer) {
   }
 }
 
+// A body looking out of its own hull sees past every part of it (the hull and
+// the bow ahead of it), and nothing else: another body and a wall are hit.
+TEST_F(Queries, SegmentCastLooksPastTheGivenBodyOnly) {
+  GameObject& hull = box("Hull", Vec3(0), Vec3(2));
+  hull.getComponent<Rigidbody>()->setUseGravity(false);
+  GameObject& bow = world.create("Bow");
+  bow.transform().setParent(&hull.transform());
+  bow.transform().setLocalPosition(Vec3(2.5f, 0, 0));
+  bow.addComponent<SphereCollider>().setRadius(0.5f);
+  box("Other", Vec3(5, 0, 0)).getComponent<Rigidbody>()->setUseGravity(false);
+  box("Wall", Vec3(8, 0, 0), Vec3(1), false);
+  const Rigidbody* own = hull.getComponent<Rigidbody>().get();
+  struct Case {
+    Vec3 from;
+    const Rigidbody* lookPast;
+    const char* hit;
+  };
+  for (const Case& c : {Case{Vec3(-3, 0, 0), nullptr, "Hull"}, Case{Vec3(-3, 0, 0), own, "Other"},
+                        Case{Vec3(1.5f, 0, 0), nullptr, "Bow"}, Case{Vec3(6, 0, 0), own, "Wall"}}) {
+    RayHit hit;
+    ASSERT_TRUE(physics().segmentCast(c.from, c.from + Vec3(10, 0, 0), hit, LayerMatrix::kAll, false, c.lookPast));
+    EXPECT_EQ(hit.collider->gameObject().name(), c.hit) << "from x " << c.from.x << (c.lookPast ? ", looking past the hull" : "");
+  }
+}
+
 }  // namespace
 }  // namespace hover::test
