@@ -6,9 +6,11 @@
 namespace hover {
 namespace {
 
-bool wanted(const Collider& c, std::uint32_t layerMask, bool includeTriggers) {
-  const int layer = detail::stateOf(c).layer;
-  return (includeTriggers || !c.isTrigger()) && LayerMatrix::valid(layer) && (layerMask >> layer & 1u) != 0;
+// A collider the query reports: of a wanted layer, a trigger only when asked, not a part of `lookPast`.
+bool wanted(const Collider& c, std::uint32_t layerMask, bool includeTriggers, const Rigidbody* lookPast = nullptr) {
+  const detail::ColliderState& s = detail::stateOf(c);
+  return (includeTriggers || !c.isTrigger()) && LayerMatrix::valid(s.layer) && (layerMask >> s.layer & 1u) != 0 &&
+         (!lookPast || s.owner != lookPast);
 }
 
 // Whether any collider of the proxy's object could be reported. Asked by Bullet
@@ -18,7 +20,7 @@ bool anyWanted(const btBroadphaseProxy* proxy, std::uint32_t layerMask, bool inc
                const Rigidbody* lookPast = nullptr) {
   const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   for (const Collider* c : detail::collidersOf(object))
-    if (wanted(*c, layerMask, includeTriggers) && (!lookPast || detail::stateOf(*c).owner != lookPast)) return true;
+    if (wanted(*c, layerMask, includeTriggers, lookPast)) return true;
   return false;
 }
 
@@ -58,7 +60,7 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = detail::colliderOf(r.m_collisionObject, child);
-    if (!c || !wanted(*c, mask, triggers) || (lookPast && detail::stateOf(*c).owner == lookPast)) return m_closestHitFraction;
+    if (!c || !wanted(*c, mask, triggers, lookPast)) return m_closestHitFraction;
     hit = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
