@@ -1,16 +1,18 @@
 #pragma once
-// What the first good copy of a template did, step by step, so that later copies
-// do the same without reading and checking the template's JSON again: the same
-// objects with the same names, tags, layers and transforms, the same components
-// added in the same order, and every field given to the same setter with the same
-// JSON value at the same place (so messages and references read as before). A
-// later copy is therefore what a fresh build gives.
+// What the first good build of a template copy, or of a scene's parsed text, did,
+// step by step, so that later builds do the same without reading and checking the
+// JSON again: the same objects with the same names, tags, layers and transforms,
+// the same components added in the same order, and every field given to the same
+// setter with the same JSON value at the same place (so messages and references
+// read as before). A later build is therefore what a fresh build gives.
 //
-// Kept per template by the TemplateLibrary. What invalidates it: define() of any
-// template (a copy holds the templates it instances) and clear(), which drop every
-// plan; and a layer no longer at the index it had (fits(), checked at every use:
-// then the copy is built afresh). Component types are the engine's registry's,
-// which only grows while the engine runs.
+// Kept by the TemplateLibrary, per template and per scene file. What invalidates
+// it: define() of any template (a build holds the templates it instances) and
+// clear(), which drop every plan; for a scene, a text that parses to another
+// document (the file was edited: ParsedFiles parses it anew); and a layer no
+// longer at the index it had (fits(), checked at every use: then the build starts
+// afresh). Component types are the engine's registry's, which only grows while
+// the engine runs.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -34,8 +37,7 @@ struct SceneLoader::PlannedComponent {
     const FieldInfo* field;
     const nlohmann::json* value;
     const Source* source;
-    std::string pointer;  // of the component written where the value is
-    std::string key;
+    std::string place;  // the value's JSON pointer, key included
   };
   const TypeInfo* type;
   const Source* source;  // of its first part, where a failure to add it is reported
@@ -56,12 +58,14 @@ struct SceneLoader::PlannedObject {
 };
 
 struct SceneLoader::CopyPlan {
-  PlannedObject root;
-  std::vector<std::shared_ptr<const nlohmann::json>> documents;  // the values point into them
+  std::vector<PlannedObject> roots;  // a template's copy is one
+  std::vector<std::shared_ptr<const nlohmann::json>> documents;  // the values point into them; a scene's first
   std::shared_ptr<const std::deque<Source>> sources;             // the steps point into them
+  std::vector<std::pair<int, std::string>> layers;               // every layer set, once
 
   // Every layer the plan sets is still at its index.
   bool fits(const World& world) const;
+  void noteLayers();  // fills `layers` from the objects
 };
 
 }  // namespace hover

@@ -131,7 +131,7 @@ bool SceneLoader::expandTemplate(const std::string& name, const std::string& not
     return false;
   }
   held_.push_back(entry.root);
-  const Source& source = sources_->emplace_back(Source{templates_.label(name), note});
+  const Source& source = addSource(Source{templates_.label(name), note});
   Layer layer{entry.root.get(), &source, {}};
   at(layer);
   if (!entry.root->is_object()) {
@@ -384,7 +384,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       at(parts[p]);
       FieldScope s(*this, key);
       const FieldInfo* f = type.field(key);
-      if (planned) planned->steps.push_back({f, &*it, parts[p].source, parts[p].pointer, key});
+      if (planned) planned->steps.push_back({f, &*it, parts[p].source, pointer_});
       if (key == "enabled" && !f) {
         // Every component may start switched off; it still wakes with its object.
         if (!it->is_boolean()) error("expected true or false, got " + detail::jsonKind(*it));
@@ -427,20 +427,27 @@ void SceneLoader::readField(const FieldInfo& field, Component& c, const nlohmann
 // The plan's node for a new object, under the node of the object being built.
 SceneLoader::PlannedObject* SceneLoader::planObject(const GameObject& go, bool instance) {
   if (!planning_) return nullptr;
-  PlannedObject* node = plannedObject_ ? &plannedObject_->children.emplace_back() : &planning_->root;
+  PlannedObject* node = plannedObject_ ? &plannedObject_->children.emplace_back() : &planning_->roots.emplace_back();
   node->name = go.name();
   node->instance = instance;
   return node;
 }
 
-bool SceneLoader::CopyPlan::fits(const World& world) const {
-  std::vector<const PlannedObject*> todo{&root};
+void SceneLoader::CopyPlan::noteLayers() {
+  std::vector<const PlannedObject*> todo;
+  for (const PlannedObject& r : roots) todo.push_back(&r);
   while (!todo.empty()) {
     const PlannedObject* o = todo.back();
     todo.pop_back();
-    if (o->layer >= 0 && world.layerIndex(o->layerName) != o->layer) return false;
+    const std::pair<int, std::string> layer{o->layer, o->layerName};
+    if (o->layer >= 0 && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
     for (const PlannedObject& c : o->children) todo.push_back(&c);
   }
+}
+
+bool SceneLoader::CopyPlan::fits(const World& world) const {
+  for (const auto& [index, name] : layers)
+    if (world.layerIndex(name) != index) return false;
   return true;
 }
 
@@ -474,8 +481,7 @@ void SceneLoader::replayComponent(const PlannedComponent& planned, GameObject& g
     }
   }
   for (const PlannedComponent::Step& step : planned.steps) {
-    at(step.source, step.pointer);
-    FieldScope s(*this, step.key);
+    at(step.source, step.place);
     if (step.field) readField(*step.field, *c, *step.value);
     else c->setEnabled(step.value->get<bool>());
   }

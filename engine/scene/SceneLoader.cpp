@@ -51,7 +51,7 @@ void SceneLoader::begin(Transform* parent) {
   dependencies_.clear();
   report_.clear();
   seen_.clear();
-  sources_ = std::make_shared<std::deque<Source>>();
+  sources_.reset();  // made when a build reads text: a replay reads none
   held_.clear();
   planning_.reset();
   plannedObject_ = nullptr;
@@ -94,43 +94,61 @@ bool SceneLoader::buildScene(std::string_view sceneName) {
   auto doc = engine_.assets().empty() || !jsonfiles::plainName(sceneName)
                  ? nullptr
                  : engine_.system<ParsedFiles>().read(engine_.assets() / relative, label, problem);
-  return buildParsed(std::move(doc), label, problem);
+  if (!doc) return refuse(problem);
+  return buildPlanned(
+      templates_.scenePlan(label, *doc), [&] { buildText(doc, label); },
+      [&](std::shared_ptr<const CopyPlan> plan) { templates_.keepScenePlan(label, std::move(plan)); });
 }
 
 bool SceneLoader::buildSceneText(std::string_view json, const std::string& label) {
   begin(nullptr);
   std::string problem;
-  return buildParsed(jsonfiles::parse(json, label, problem), label, problem);
+  auto doc = jsonfiles::parse(json, label, problem);
+  if (!doc) return refuse(problem);
+  buildText(doc, label);
+  return finish();
 }
 
-bool SceneLoader::buildParsed(std::shared_ptr<const nlohmann::json> doc, const std::string& label,
-                              const std::string& problem) {
-  if (!doc) {
-    record(problem);
-    return finish();
-  }
-  held_.push_back(doc);
-  buildDocument(*doc, sources_->emplace_back(Source{label, {}}));
+bool SceneLoader::refuse(const std::string& problem) {
+  record(problem);
   return finish();
+}
+
+void SceneLoader::buildText(std::shared_ptr<const nlohmann::json> doc, const std::string& label) {
+  held_.push_back(doc);  // the first document, the one a scene's plan is kept for
+  buildDocument(*doc, addSource(Source{label, {}}));
 }
 
 bool SceneLoader::buildTemplate(std::string_view templateName, Transform* parent) {
   begin(parent);
-  at(&sources_->emplace_back(), {});  // asked for by code: messages name no file
+  at(&kByCode, {});  // asked for by code: messages name no file
   const std::string name(templateName);
-  if (auto plan = templates_.find(name).copyPlan; plan && plan->fits(engine_.world())) {
+  return buildPlanned(
+      templates_.find(name).copyPlan,
+      [&] {
+        std::vector<Layer> layers;
+        if (expandTemplate(name, {}, layers)) makeObject(layers, parent, name + "(Clone)", true, true);
+      },
+      [&](std::shared_ptr<const CopyPlan> plan) { templates_.keepCopyPlan(name, std::move(plan)); });
+}
+
+// Replays the plan while it fits; else builds afresh, writing down a plan to keep
+// when the build has no errors.
+template <class Build, class Keep>
+bool SceneLoader::buildPlanned(const std::shared_ptr<const CopyPlan>& plan, Build build, Keep keep) {
+  if (plan && plan->fits(engine_.world())) {
     replaying_ = plan;
-    replay(plan->root, parent);
+    for (const PlannedObject& root : plan->roots) replay(root, buildParent_);
     return finish();
   }
   planning_ = std::make_shared<CopyPlan>();
-  std::vector<Layer> layers;
-  if (expandTemplate(name, {}, layers)) makeObject(layers, parent, name + "(Clone)", true, true);
-  const std::shared_ptr<CopyPlan> plan = std::exchange(planning_, nullptr);
+  build();
+  const std::shared_ptr<CopyPlan> made = std::exchange(planning_, nullptr);
   if (!finish()) return false;
-  plan->documents = held_;
-  plan->sources = sources_;
-  templates_.keepCopyPlan(name, plan);
+  made->documents = held_;
+  made->sources = sources_;
+  made->noteLayers();
+  keep(made);
   return true;
 }
 
@@ -168,6 +186,13 @@ std::vector<Ref<GameObject>> SceneLoader::load(std::string_view sceneName) {
 }
 
 // --- place and messages --------------------------------------------------------------------
+
+const SceneLoader::Source SceneLoader::kByCode{};
+
+const SceneLoader::Source& SceneLoader::addSource(Source source) {
+  if (!sources_) sources_ = std::make_shared<std::deque<Source>>();
+  return sources_->emplace_back(std::move(source));
+}
 
 void SceneLoader::at(const Layer& layer) { at(layer.source, layer.pointer); }
 

@@ -116,7 +116,8 @@ class SceneLoader final : public FieldReader {
   static std::string usedBy(const std::string& file, const std::vector<std::string>& places);
   const std::vector<GameObject*>& roots() const { return roots_; }
 
-  // What the first good copy of a template did, for the next copies (CopyPlan.hpp).
+  // What the first good build of a template copy or a scene's text did, for the
+  // next builds of it (CopyPlan.hpp).
   struct CopyPlan;
 
   // --- FieldReader ----------------------------------------------------------------
@@ -157,12 +158,16 @@ class SceneLoader final : public FieldReader {
   struct Failure {
     std::string message;
   };
+  static const Source kByCode;  // a request made by code: no file to name
   struct PlannedObject;
   struct PlannedComponent;
 
   void begin(Transform* parent);
   bool finish();
-  bool buildParsed(std::shared_ptr<const nlohmann::json> doc, const std::string& label, const std::string& problem);
+  bool refuse(const std::string& problem);
+  template <class Build, class Keep>
+  bool buildPlanned(const std::shared_ptr<const CopyPlan>& plan, Build build, Keep keep);
+  void buildText(std::shared_ptr<const nlohmann::json> doc, const std::string& label);
   void buildDocument(const nlohmann::json& doc, const Source& source);
   GameObject* buildObject(const Layer& at, Transform* parent);
   bool expandInstance(const Layer& at, std::vector<Layer>& layers, std::string& templateName);
@@ -192,6 +197,7 @@ class SceneLoader final : public FieldReader {
   GameObject* findAbsolute(std::string_view path) const;
   std::vector<std::string> knownPaths(const PendingRef& r) const;
 
+  const Source& addSource(Source source);
   void at(const Layer& layer);
   void at(const Source* source, std::string_view pointer);
   std::string where(const std::string& message) const;

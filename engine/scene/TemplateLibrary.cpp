@@ -39,8 +39,9 @@ void TemplateLibrary::define(const std::string& name, std::string_view json) {
   Entry e;
   e.root = jsonfiles::parse(json, label(name), e.error);
   if (e.root) e.uses = scanUses(*e.root, false);
-  // Copies of other templates may hold this one: made afresh from now on.
+  // Copies of other templates, and scenes, may hold this one: made afresh from now on.
   for (auto& [n, other] : entries_) other.copyPlan.reset();
+  scenePlans_.clear();
   // What was found about uses may change with it: found again on demand.
   if (visits_ > 0)
     for (auto& [n, other] : entries_) {
@@ -189,8 +190,20 @@ void TemplateLibrary::keepCopyPlan(std::string_view name, std::shared_ptr<const 
   lookup(name).copyPlan = std::move(plan);
 }
 
+std::shared_ptr<const SceneLoader::CopyPlan> TemplateLibrary::scenePlan(const std::string& file,
+                                                                        const nlohmann::json& doc) const {
+  auto it = scenePlans_.find(file);
+  if (it == scenePlans_.end() || it->second->documents.front().get() != &doc) return nullptr;
+  return it->second;
+}
+
+void TemplateLibrary::keepScenePlan(const std::string& file, std::shared_ptr<const SceneLoader::CopyPlan> plan) {
+  scenePlans_[file] = std::move(plan);
+}
+
 void TemplateLibrary::clear() {
   entries_.clear();
+  scenePlans_.clear();
   defined_.clear();
   names_.reset();
 }

@@ -64,6 +64,11 @@ class TemplateLibrary final : public EngineSystem {
   // Forgets what was read, so edited files are read again.
   void clear();
   void keepCopyPlan(std::string_view name, std::shared_ptr<const SceneLoader::CopyPlan> plan);
+  // What the last good build of a scene file did, when it was built from this very
+  // parsed document (an edited file parses to another); null otherwise. Kept here
+  // because scenes instance templates: any define() and clear() drop these too.
+  std::shared_ptr<const SceneLoader::CopyPlan> scenePlan(const std::string& file, const nlohmann::json& doc) const;
+  void keepScenePlan(const std::string& file, std::shared_ptr<const SceneLoader::CopyPlan> plan);
 
  private:
   Entry& lookup(std::string_view name);
@@ -77,6 +82,7 @@ class TemplateLibrary final : public EngineSystem {
   std::unordered_map<std::string, Entry> entries_;
   std::vector<std::string> defined_;  // by define()
   std::optional<std::vector<std::string>> names_;
+  std::unordered_map<std::string, std::shared_ptr<const SceneLoader::CopyPlan>> scenePlans_;  // by file label
 };
 
 }  // namespace hover

@@ -9,22 +9,6 @@ namespace {
 
 class Instantiate : public SceneTest {};
 
-// All a copy is made of: names, tags, layers, activity, and every component's
-// type, switch and field values (transforms included), children in order.
-std::string contents(const GameObject& go, const std::string& indent = "") {
-  std::string out = indent + go.name() + " tag=" + go.tag() + " layer=" + std::to_string(go.layer()) +
-                    (go.activeSelf() ? "" : " inactive") + "\n";
-  for (const auto& c : go.components()) {
-    out += indent + "  " + c->typeName() + (c->enabled() ? "" : " off") + ":";
-    for (const TypeInfo* t = c->typeInfo(); t; t = t->base)
-      for (const FieldInfo& f : t->fields)
-        if (f.get) out += " " + f.name + "=" + f.get(*c).toText();
-    out += "\n";
-  }
-  for (const Transform* child : go.transform().children()) out += contents(child->gameObject(), indent + "  ");
-  return out;
-}
-
 TEST_F(Instantiate, CopyIsNamedCloneBeforeItWakesAndStartsBeforeItsNextUpdate) {
   Ref<GameObject> copy = instantiate(engine(), "Bullet", Vec3(1, 2, 3), fromEuler(Vec3(0, 10, 0)));
   ASSERT_TRUE(copy);

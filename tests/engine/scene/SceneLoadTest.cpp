@@ -110,6 +110,26 @@ TEST_F(SceneLoad, SceneLookupReachesObjectsKeptAcrossLoads) {
   EXPECT_EQ(component<Probe>("User").target.get(), world().findByPath("Keeper/Inside"));
 }
 
+// A visit made from what the first did still resolves its references anew, and
+// names the place of one that now leads nowhere.
+TEST_F(SceneLoad, ALaterVisitRefusesAReferenceThatNowLeadsNowhere) {
+  GameObject& keeper = world().create("Keeper");
+  world().create("Inside").transform().setParent(&keeper.transform());
+  world().keepAcrossLoads(keeper);
+  auto visit = [&] {
+    SceneLoader loader(engine(), SceneLoader::Lookup::Scene);
+    if (!loader.buildScene("UsesKeeper")) return loader.errors();
+    EXPECT_EQ(loader.commit().front()->getComponent<Probe>()->target.get(), world().findByPath("Keeper/Inside"));
+    return Lines{};
+  };
+  EXPECT_EQ(visit(), Lines{});
+  EXPECT_EQ(visit(), Lines{});
+  world().destroy(*world().findByPath("Keeper/Inside"));
+  world().flushDestroys();
+  EXPECT_EQ(visit(), Lines({"assets/scenes/UsesKeeper.json: /objects/0/components/0/target: no object "
+                            "'Keeper/Inside'"}));
+}
+
 TEST_F(SceneLoad, SceneTextLoadsLikeAFile) {
   SceneLoader loader(engine());
   ASSERT_TRUE(loader.buildSceneText(R"({ "objects": [ { "name": "T", "components": [ { "type": "Transform",

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.hpp"
+#include "engine/core/Text.hpp"
+#include "engine/scene/TemplateLibrary.hpp"
 #include "engine/store/MemoryStore.hpp"
 
 namespace hover::scenetest {
@@ -157,6 +159,45 @@ TEST_F(Scenes, StoreIsCheckpointedAtEachLoad) {
   scenes().loadScene("Second");
   engine().step(0.01f);
   EXPECT_EQ(checkpoints, 2);
+}
+
+// Every visit after a scene's first is made from what the first did (no JSON read
+// again): each must be what a fresh load, in an engine that never loaded it, gives,
+// down to the order its objects wake in.
+TEST_F(Scenes, EveryVisitIsWhatAFreshLoadGives) {
+  auto visit = [&](Engine& e, const char* name) {
+    e.world().clear();
+    take();
+    EXPECT_TRUE(e.system<SceneManager>().loadNow(name));
+    std::string out = text::join(take(), " ") + "\n";
+    for (const GameObject* root : e.world().roots()) out += contents(*root);
+    return out;
+  };
+  for (const char* name : {"First", "Refs", "Instances"}) {
+    SCOPED_TRACE(name);
+    Engine fresh(EngineOptions{.assets = assets, .types = &types});
+    const std::string expected = visit(fresh, name);
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(visit(engine(), name), expected);
+  }
+}
+
+// What later visits are made from goes with a template defined anew and with a
+// layer moved to another index.
+TEST_F(Scenes, VisitsFollowATemplateDefinedAnewAndAMovedLayer) {
+  auto hud = [&] {
+    EXPECT_TRUE(scenes().loadNow("Instances"));
+    return world().findByPath("HUD");
+  };
+  EXPECT_EQ(hud()->getComponent<Probe>()->label, "hud");
+  EXPECT_EQ(hud()->getComponent<Probe>()->label, "hud");
+  engine().system<TemplateLibrary>().define(
+      "Hud", R"({ "name": "HudRoot", "layer": "UI", "components": [ { "type": "Probe", "label": "new" } ] })");
+  EXPECT_EQ(hud()->getComponent<Probe>()->label, "new");
+  const int ui = world().layerIndex("UI");
+  EXPECT_EQ(hud()->layer(), ui);
+  world().defineLayer(ui, "Overlay");
+  world().defineLayer(9, "UI");
+  EXPECT_EQ(hud()->layer(), 9);
 }
 
 class RefusedScenes : public SceneTest {

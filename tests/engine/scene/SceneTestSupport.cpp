@@ -38,6 +38,20 @@ void Sized::describe(Type<Sized>& t) {
 
 void Spawner::describe(Type<Spawner>& t) { t.field("shot", &Spawner::shot); }
 
+std::string contents(const GameObject& go, const std::string& indent) {
+  std::string out = indent + go.name() + " tag=" + go.tag() + " layer=" + std::to_string(go.layer()) +
+                    (go.activeSelf() ? "" : " inactive") + "\n";
+  for (const auto& c : go.components()) {
+    out += indent + "  " + c->typeName() + (c->enabled() ? "" : " off") + ":";
+    for (const TypeInfo* t = c->typeInfo(); t; t = t->base)
+      for (const FieldInfo& f : t->fields)
+        if (f.get) out += " " + f.name + "=" + f.get(*c).toText();
+    out += "\n";
+  }
+  for (const Transform* child : go.transform().children()) out += contents(child->gameObject(), indent + "  ");
+  return out;
+}
+
 void registerTestTypes(TypeRegistry& types) {
   registerRuntimeTypes(types);
   types.add<Probe>("Probe");

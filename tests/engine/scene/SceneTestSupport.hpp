@@ -67,6 +67,10 @@ struct Spawner : Component {
 
 void registerTestTypes(TypeRegistry& types);
 
+// All a built object is made of: names, tags, layers, activity, and every
+// component's type, switch and field values (transforms included), children in order.
+std::string contents(const GameObject& go, const std::string& indent = "");
+
 inline std::filesystem::path fixture(const char* dir) {
   return std::filesystem::path(HOVER_FIXTURES) / "scene" / dir / "assets";
 }
