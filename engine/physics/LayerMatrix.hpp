@@ -15,6 +15,8 @@ class LayerMatrix {
   LayerMatrix() { rows_.fill(kAll); }
 
   bool collide(int a, int b) const { return valid(a) && valid(b) && (rows_[index(a)] >> b & 1u) != 0; }
+  // The layers a collides with, one bit each; none for an out-of-range layer.
+  std::uint32_t row(int a) const { return valid(a) ? rows_[index(a)] : 0; }
   // Out-of-range layers are ignored; returns whether anything changed.
   bool set(int a, int b, bool collide);
 

@@ -143,6 +143,9 @@ void DynamicsWorld::updateAabbs() {
     btRigidBody& body = *m_nonStaticRigidBodies[i];
     if (!body.isActive()) continue;
     const detail::ObjectLink* link = linkOf(body);
+    // A body without a solid part pairs with nothing (the triggers riding it are objects of
+    // their own, placed when synced): wherever its box is, no pair comes of it.
+    if (link && link->body && detail::stateOf(*link->body).parts.empty()) continue;
     if (!body.isKinematicObject() || !link) {
       updateSingleAabb(&body);
       continue;

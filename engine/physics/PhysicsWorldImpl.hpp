@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet side of PhysicsWorld. Internal to the physics module.
 
+#include <array>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -44,6 +45,41 @@ void placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, bt
                  const btVector3& moved);
 }  // namespace detail
 
+// Bullet's tree broadphase, with the triggers that ride bodies (projectiles, mostly) in
+// trees of their own, one per layer, walked only by objects whose layers meet that layer
+// (PhysicsBroadphase.cpp). The same pairs; fewer leaves walked to find them.
+class Broadphase final : public btDbvtBroadphase {
+ public:
+  explicit Broadphase(const LayerMatrix& layers) : layers_(layers) {}
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+
+ private:
+  // A rider's proxy keeps its tree in Bullet's stage field, past Bullet's own stages.
+  static constexpr int kRiderStage = STAGECOUNT + 1;
+  // The layer of the object's tree when it is a trigger riding a body; else -1.
+  static int riderLayer(const void* clientObject);
+  static bool isRider(const btDbvtProxy& proxy);
+  btDbvt& treeOf(const btDbvtProxy& proxy);
+  // The layers any collider of the proxy's object collides with.
+  std::uint32_t layersMet(const btDbvtProxy& proxy) const;
+  // Pairs with the riders of every layer the proxy's object meets.
+  void findRiderPairs(btDbvtProxy& proxy);
+
+  const LayerMatrix& layers_;
+  std::array<btDbvt, LayerMatrix::kLayers> riders_;
+  btNodeStack boxStack_;  // scratch of box queries
+};
+
 struct PhysicsWorld::Impl {
   // Broadphase filter: the layer matrix, ignored pairs and the trigger and body rules.
   struct PairFilter final : btOverlapFilterCallback {
@@ -63,7 +99,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  Broadphase broadphase{owner.layers_};
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;

@@ -1,0 +1,181 @@
+// Bullet's tree broadphase, with the triggers that ride bodies in trees of their own.
+//
+// Bullet keeps moving objects in one tree and still ones in another; every object that
+// leaves its box walks both to find its new pairs. Projectiles (a trigger riding a body)
+// are most of the moving objects and meet few of them: enemy bullets ignore enemy
+// bullets, their gunners and zones. Here each layer's riders have a tree of their own,
+// walked only by objects whose layers meet that layer: a bullet leaving its box no
+// longer walks the other bullets of its stream, and an enemy boat not the bullets it
+// fires. Which pairs exist is unchanged: the walks skipped find only pairs the pair
+// filter refuses (it asks the same layer matrix first).
+#include "engine/physics/PhysicsWorldImpl.hpp"
+
+namespace hover {
+namespace {
+
+// Bullet's own pair collector: each leaf pair its walks meet goes to the pair cache.
+struct PairFinder final : btDbvt::ICollide {
+  btDbvtBroadphase& broadphase;
+  explicit PairFinder(btDbvtBroadphase& b) : broadphase(b) {}
+  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+    if (a == b) return;
+    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+    ++broadphase.m_newpairs;
+  }
+};
+
+struct RayTester final : btDbvt::ICollide {
+  btBroadphaseRayCallback& callback;
+  explicit RayTester(btBroadphaseRayCallback& c) : callback(c) {}
+  void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+};
+
+struct BoxTester final : btDbvt::ICollide {
+  btBroadphaseAabbCallback& callback;
+  explicit BoxTester(btBroadphaseAabbCallback& c) : callback(c) {}
+  void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+};
+
+bool sameVolume(const btDbvtVolume& a, const btDbvtVolume& b) { return a.Mins() == b.Mins() && a.Maxs() == b.Maxs(); }
+
+}  // namespace
+
+int Broadphase::riderLayer(const void* clientObject) {
+  const auto* link = static_cast<const detail::ObjectLink*>(static_cast<const btCollisionObject*>(clientObject)->getUserPointer());
+  if (!link || !link->collider || link->still) return -1;
+  const int layer = detail::stateOf(*link->collider).layer;
+  return LayerMatrix::valid(layer) ? layer : -1;
+}
+
+bool Broadphase::isRider(const btDbvtProxy& proxy) { return proxy.stage >= kRiderStage; }
+
+btDbvt& Broadphase::treeOf(const btDbvtProxy& proxy) {
+  return riders_[static_cast<std::size_t>(proxy.stage - kRiderStage)];
+}
+
+std::uint32_t Broadphase::layersMet(const btDbvtProxy& proxy) const {
+  if (isRider(proxy)) return layers_.row(proxy.stage - kRiderStage);
+  std::uint32_t met = 0;
+  for (const Collider* c : detail::collidersOf(static_cast<const btCollisionObject*>(proxy.m_clientObject)))
+    met |= layers_.row(detail::stateOf(*c).layer);
+  return met;
+}
+
+void Broadphase::findRiderPairs(btDbvtProxy& proxy) {
+  PairFinder finder(*this);
+  const std::uint32_t met = layersMet(proxy);
+  for (std::size_t layer = 0; layer < riders_.size(); ++layer) {
+    btDbvt& tree = riders_[layer];
+    if (tree.m_root && (met >> layer & 1u)) tree.collideTTpersistentStack(tree.m_root, proxy.leaf, finder);
+  }
+}
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                           void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                           btDispatcher* dispatcher) {
+  const int layer = riderLayer(userPtr);
+  if (layer < 0) {
+    auto* proxy = static_cast<btDbvtProxy*>(btDbvtBroadphase::createProxy(
+        aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
+    findRiderPairs(*proxy);
+    return proxy;
+  }
+  auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+      btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+  proxy->stage = kRiderStage + layer;
+  proxy->m_uniqueId = ++m_gid;
+  proxy->leaf = treeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+  // In the order Bullet's own insertion looks: moving objects, then still ones.
+  PairFinder finder(*this);
+  m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, finder);
+  m_sets[1].collideTTpersistentStack(m_sets[1].m_root, proxy->leaf, finder);
+  findRiderPairs(*proxy);
+  return proxy;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* absproxy, btDispatcher* dispatcher) {
+  auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+  if (!isRider(*proxy)) {
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    return;
+  }
+  treeOf(*proxy).remove(proxy->leaf);
+  m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  btAlignedFree(proxy);
+  m_needcleanup = true;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+  auto* proxy = static_cast<btDbvtProxy*>(absproxy);
+  if (!isRider(*proxy)) {
+    // Bullet walks its two trees when the object wakes from the still tree or its leaf moves.
+    const bool wasStill = proxy->stage == STAGECOUNT;
+    const btDbvtNode* leaf = proxy->leaf;
+    const btDbvtVolume before = leaf->volume;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    if (wasStill || proxy->leaf != leaf || !sameVolume(before, proxy->leaf->volume)) findRiderPairs(*proxy);
+    return;
+  }
+  // As Bullet moves a leaf of its moving tree: kept while the new box lies in it.
+  btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  btDbvt& tree = treeOf(*proxy);
+  bool moved = true;
+  ++m_updates_call;
+  if (Intersect(proxy->leaf->volume, box)) {
+    const btVector3 delta = aabbMin - proxy->m_aabbMin;
+    btVector3 velocity((proxy->m_aabbMax - proxy->m_aabbMin) / 2 * m_prediction);
+    for (int i = 0; i < 3; ++i)
+      if (delta[i] < 0) velocity[i] = -velocity[i];
+    moved = tree.update(proxy->leaf, box, velocity, gDbvtMargin);
+  } else {
+    tree.update(proxy->leaf, box);
+  }
+  proxy->m_aabbMin = aabbMin;
+  proxy->m_aabbMax = aabbMax;
+  if (!moved) return;
+  ++m_updates_done;
+  m_needcleanup = true;
+  // In the order Bullet's own move looks: still objects, then moving ones.
+  PairFinder finder(*this);
+  m_sets[1].collideTTpersistentStack(m_sets[1].m_root, proxy->leaf, finder);
+  m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, finder);
+  findRiderPairs(*proxy);
+}
+
+void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                         const btVector3& aabbMin, const btVector3& aabbMax) {
+  btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+  RayTester tester(rayCallback);
+  for (btDbvt& tree : riders_) {
+    if (!tree.m_root) continue;
+    tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
+                         rayCallback.m_lambda_max, aabbMin, aabbMax, m_rayTestStacks[0], tester);
+  }
+}
+
+void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+  btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+  BoxTester tester(callback);
+  const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+  for (btDbvt& tree : riders_)
+    if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, box, boxStack_, tester);
+}
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+  // Moving leaves wear a tree down; Bullet re-sorts a share of its moving tree each step.
+  for (btDbvt& tree : riders_)
+    if (tree.m_root) tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100);
+}
+
+void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+  btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
+  for (const btDbvt& tree : riders_) {
+    if (!tree.m_root) continue;
+    aabbMin.setMin(tree.m_root->volume.Mins());
+    aabbMax.setMax(tree.m_root->volume.Maxs());
+  }
+}
+
+}  // namespace hover
