@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SlotList.hpp"
+#include "engine/physics/TriggerOverlap.hpp"
 
 namespace hover {
 
@@ -99,6 +100,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
+  detail::TriggerOverlaps triggerOverlaps{config, dispatcher};  // sphere-box trigger pairs
   Broadphase broadphase{owner.layers_};
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
