@@ -74,6 +74,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const Vec3 p = position();
   const Quat r = rotation();
   const Vec3 s = lossyScale();
+  const std::uint64_t before = version();
   const bool wasActive = gameObject().activeInHierarchy();
   Transform* old = parent_;
   if (old) std::erase(old->children_, this);
@@ -86,6 +87,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     auto safeDiv = [](float a, float b) { return b == 0.0f ? a : a / b; };
     localScale_ = {safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)};
   }
+  // The new parent may count fewer changes than the old one: the version
+  // still has to move past the one it had.
+  const std::uint64_t above = parent_ ? parent_->version() : 0;
+  if (before > above) version_ = std::max(version_, before - above);
   touch();
   World& world = gameObject().world();
   world.rootsChanged(*this, old);
@@ -133,6 +138,7 @@ void Transform::setSiblingIndex(int index) {
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
   parent_->touch();
+  ++gameObject().world().hierarchyVersion_;
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(parent_ ? parent_->childCount() : 0); }

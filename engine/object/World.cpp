@@ -423,6 +423,7 @@ void World::retagged(GameObject& go, const std::string& before) {
 }
 
 void World::rootsChanged(Transform& t, Transform* oldParent) {
+  ++hierarchyVersion_;
   GameObject* go = &t.gameObject();
   if (!oldParent && t.parent_) std::erase(roots_, go);
   if (oldParent && !t.parent_) roots_.push_back(go);

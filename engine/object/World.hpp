@@ -61,6 +61,9 @@ class World {
   }
   std::vector<GameObject*> roots() const;
   std::size_t objectCount() const { return objects_.size(); }
+  // Moves on whenever an object gets another parent or another place among
+  // its siblings: a list kept in hierarchy order can tell it is out of date.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // --- layers -----------------------------------------------------------------
   static constexpr int kLayerCount = 32;
@@ -147,6 +150,7 @@ class World {
   };
   std::vector<Timed> timedDestroy_;
   std::uint64_t nextOrder_ = 1;
+  std::uint64_t hierarchyVersion_ = 0;
   std::array<std::string, kLayerCount> layers_;
   ErrorHandler onError_;
   DestroyListener onComponentGone_;

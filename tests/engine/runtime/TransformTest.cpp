@@ -99,6 +99,21 @@ TEST_F(TransformCache, VersionIsOwnCountPlusParentsVersion) {
   EXPECT_EQ(leaf.version(), before + 1);
 }
 
+// Followers keep the version they last saw: a move under a parent that counts
+// fewer changes than the old one must still give a version never seen before.
+TEST_F(TransformCache, TheVersionGrowsWhenMovedUnderAParentThatCountsFewerChanges) {
+  Transform& fresh = world.create("Fresh").transform();  // has counted no change
+  std::uint64_t before = leaf.version();
+  mid.setParent(&fresh, false);
+  EXPECT_GT(leaf.version(), before) << "the parent moved under a fresh object";
+  before = leaf.version();
+  leaf.setParent(&world.create("Fresher").transform(), false);
+  EXPECT_GT(leaf.version(), before) << "the object itself moved under a fresh object";
+  before = leaf.version();
+  leaf.setParent(nullptr, false);
+  EXPECT_GT(leaf.version(), before) << "detached to the root";
+}
+
 TEST_F(TransformCache, AChildUnderAFreshParentStillSeesLaterChangesOfIt) {
   // The parent's values are kept before the child comes, and the child's after.
   Transform& late = world.create("Late").transform();
