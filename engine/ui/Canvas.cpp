@@ -31,7 +31,17 @@ void Canvas::fitScreen() {
   transform().setPosition(Vec3(screen * 0.5f, 0));
 }
 
-void Canvas::awake() { fitScreen(); }
+void Canvas::setSortOrder(int order) {
+  if (order == sortOrder_) return;
+  sortOrder_ = order;
+  ordersChanged();
+}
+
+// A canvas component, enabled or not, makes its object a group of its own.
+void Canvas::awake() {
+  fitScreen();
+  ordersChanged();
+}
 
 void Canvas::onEnable() {
   fitScreen();  // the screen may have changed while it was off
@@ -39,8 +49,14 @@ void Canvas::onEnable() {
 }
 
 void Canvas::onDisable() {
-  // Also called while the engine shuts down: never make the system then.
   if (auto* ui = engine().findSystem<UiSystem>()) ui->removeCanvas(*this);
+}
+
+void Canvas::onDestroy() { ordersChanged(); }
+
+void Canvas::ordersChanged() {
+  // Also called while the engine shuts down: never make the system then.
+  if (auto* ui = engine().findSystem<UiSystem>()) ui->hitTargetsChanged();
 }
 
 }  // namespace hover

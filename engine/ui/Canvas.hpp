@@ -17,7 +17,8 @@ class RectTransform;
 
 class Canvas final : public Component {
  public:
-  int sortOrder = 0;
+  int sortOrder() const { return sortOrder_; }
+  void setSortOrder(int order);
 
   // No canvas above it in the hierarchy.
   bool isRoot() const;
@@ -26,11 +27,18 @@ class Canvas final : public Component {
   // the screen size changes.
   void fitScreen();
 
+  // Each of these changes what touches can hit: the UI system hears of it.
   void awake() override;
   bool isCanvas() const override { return true; }
   void onEnable() override;
   void onDisable() override;
+  void onDestroy() override;
   static void describe(Type<Canvas>& t);
+
+ private:
+  void ordersChanged();
+
+  int sortOrder_ = 0;
 };
 
 // The RectTransform of a user-interface object, added when missing.

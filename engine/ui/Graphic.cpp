@@ -8,7 +8,28 @@
 
 namespace hover {
 
-void Graphic::awake() { ensureRect(*this); }
+namespace {
+
+void targetsChanged(Component& c) {
+  // Also called while the engine shuts down: never make the system then.
+  if (auto* ui = c.engine().findSystem<UiSystem>()) ui->hitTargetsChanged();
+}
+
+}  // namespace
+
+void Graphic::setRaycastTarget(bool on) {
+  if (on == raycastTarget_) return;
+  raycastTarget_ = on;
+  targetsChanged(*this);
+}
+
+void Graphic::awake() {
+  ensureRect(*this);
+  targetsChanged(*this);
+}
+void Graphic::onEnable() { targetsChanged(*this); }
+void Graphic::onDisable() { targetsChanged(*this); }
+void Graphic::onDestroy() { targetsChanged(*this); }
 
 void Graphic::crossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);

@@ -15,9 +15,15 @@ class UiSystem;
 class Graphic : public Component {
  public:
   Vec4 color{1, 1, 1, 1};  // red, green, blue, alpha in 0..1
-  bool raycastTarget = true;
 
+  bool raycastTarget() const { return raycastTarget_; }
+  void setRaycastTarget(bool on);
+
+  // Each of these changes what touches can hit: the UI system hears of it.
   void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
   Graphic* asGraphic() final { return this; }
 
   // The drawn alpha is the colour's times the faded one (1 until faded); fading
@@ -32,7 +38,7 @@ class Graphic : public Component {
   static void describe(Type<Graphic>& t);
 
  protected:
-  Graphic() = default;
+  explicit Graphic(bool raycastTarget = true) : raycastTarget_(raycastTarget) {}
 
  private:
   friend class UiSystem;
@@ -44,6 +50,7 @@ class Graphic : public Component {
     float seconds = 0, elapsed = 0;
     bool realTime = false;
   } fade_;
+  bool raycastTarget_;
 };
 
 }  // namespace hover

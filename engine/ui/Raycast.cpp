@@ -1,9 +1,11 @@
 #include "engine/ui/Raycast.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/object/GameObject.hpp"
+#include "engine/object/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/PointerHandler.hpp"
@@ -29,9 +31,9 @@ bool switchedOff(const GameObject& go) {
   return false;
 }
 
-// The touch point as the walk down a canvas carries it from each object to its
-// children, so no object works out its place from the scene root again. While
-// every transform from the root down is unrotated, the point in an object's
+// The touch point as a walk down from the scene root carries it from each
+// object to its children. While every transform from the root down is
+// unrotated, the point in an object's
 // plane is its parent's point less its position, over its scale: exactly what
 // Transform::inverseTransformPoint works out one level at a time. Below a
 // rotation the object's own test (RectTransform::containsScreenPoint) is used.
@@ -60,16 +62,24 @@ Seen below(const Seen& parent, const Transform& t, const RectTransform* rect) {
   return seen;
 }
 
-// What the object's parents make of the point: the start of a walk down from it.
-Seen aboveOf(const GameObject& go, Vec2 screen) {
-  std::vector<const Transform*> chain;
-  for (const Transform* t = go.transform().parent(); t; t = t->parent()) chain.push_back(t);
-  Seen seen;
-  seen.screen = seen.point = screen;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) seen = below(seen, **it, nullptr);
-  if (!chain.empty())
-    if (const auto parentRect = chain.front()->gameObject().getComponent<RectTransform>()) seen.rectSize = parentRect->size();
-  return seen;
+// What the chain from the scene root down to `t` makes of the point, with no
+// rectangles' sizes.
+Seen through(const Transform* t, Vec2 screen) {
+  if (!t) {
+    Seen seen;
+    seen.screen = seen.point = screen;
+    return seen;
+  }
+  return below(through(t->parent(), screen), *t, nullptr);
+}
+
+// The point as the object's own rectangle sees it, as a walk down from the scene root carries it.
+Seen seenBy(const GameObject& go, const RectTransform& rect, Vec2 screen) {
+  const Transform* parent = go.transform().parent();
+  Seen above = through(parent, screen);
+  if (parent)
+    if (const auto parentRect = parent->gameObject().getComponent<RectTransform>()) above.rectSize = parentRect->size();
+  return below(above, go.transform(), &rect);
 }
 
 bool contains(const RectTransform& rect, const Seen& seen) {
@@ -78,15 +88,12 @@ bool contains(const RectTransform& rect, const Seen& seen) {
   return rect.rectOfSize(*seen.rectSize).contains(seen.point);
 }
 
-// The last component that draws a touchable graphic under the point; the
-// handlers' switch is asked only then, as few objects are under it.
-Graphic* hitOn(GameObject& go, const RectTransform* rect, const Seen& seen) {
-  if (!rect) return nullptr;
+// The last component that draws a touchable graphic; null when none.
+Graphic* targetOn(GameObject& go) {
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
     Graphic* g = (*it)->asGraphic();
-    if (!g || !g->raycastTarget || !g->enabled()) continue;
-    if (contains(*rect, seen)) return switchedOff(go) ? nullptr : g;
+    if (g && g->raycastTarget() && g->enabled()) return g;
   }
   return nullptr;
 }
@@ -96,45 +103,107 @@ bool hasCanvas(const GameObject& go) {
   return std::any_of(comps.begin(), comps.end(), [](const auto& c) { return c->isCanvas(); });
 }
 
-// The last-drawn hit in the subtree: children (last first) before the object itself.
-Graphic* topmostIn(GameObject& go, const Seen& above, bool groupRoot) {
-  if (!go.activeSelf()) return nullptr;
-  if (!groupRoot && hasCanvas(go)) return nullptr;  // drawn as its own group
-  const RectTransform* rect = go.getComponent<RectTransform>().get();
-  const Seen seen = below(above, go.transform(), rect);
-  if (seen.flat) return nullptr;
-  const auto& kids = go.transform().children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (Graphic* g = topmostIn((*it)->gameObject(), seen, false)) return g;
-  return hitOn(go, rect, seen);
-}
+// Besides the rounding slack of a pixel, a share of the coordinates' size.
+constexpr float kSlackPixels = 1;
+constexpr float kSlackShare = 1e-4f;
+// Seen flatter than this (the rectangle's normal against the view axis), a
+// rectangle's box on the screen is not trusted to bound its exact test.
+constexpr float kSteep = 0.5f;
 
 }  // namespace
 
-std::vector<Canvas*> drawOrder(const std::vector<Ref<Canvas>>& canvases) {
+void RaycastTargets::addCanvas(Canvas& canvas) {
+  const Ref<Canvas> ref(&canvas);
+  if (std::find(canvases_.begin(), canvases_.end(), ref) != canvases_.end()) return;
+  canvases_.push_back(ref);
+  changed();
+}
+
+void RaycastTargets::removeCanvas(Canvas& canvas) {
+  std::erase(canvases_, Ref<Canvas>(&canvas));
+  changed();
+}
+
+const std::vector<Canvas*>& RaycastTargets::drawOrder() {
+  refresh();
+  return bottomFirst_;
+}
+
+Graphic* RaycastTargets::topmost(Vec2 screen) {
+  refresh();
+  for (Target& t : targets_) {
+    Graphic* g = t.graphic.get();
+    if (!g || !t.mayHold(*g, screen)) continue;
+    GameObject& go = g->gameObject();
+    const Ref<RectTransform> rect = go.getComponent<RectTransform>();
+    if (rect && contains(*rect, seenBy(go, *rect, screen)) && !switchedOff(go)) return g;
+  }
+  return nullptr;
+}
+
+void RaycastTargets::refresh() {
+  if (placedLayout_ != RectTransform::layoutVersion()) {
+    placedLayout_ = RectTransform::layoutVersion();
+    for (Target& t : targets_) t.poseVersion = kUnplaced;
+  }
+  if (builtAt_ == changes_ && builtHierarchy_ == world_.hierarchyVersion()) return;
+  builtAt_ = changes_;
+  builtHierarchy_ = world_.hierarchyVersion();
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+
   struct Entry {
     Canvas* canvas;
     std::vector<int> key;
   };
   std::vector<Entry> entries;
-  for (const auto& ref : canvases) {
+  for (const auto& ref : canvases_) {
     Canvas* c = ref.get();
-    if (c && c->isActiveAndEnabled()) entries.push_back({c, hierarchyKey(c->transform())});
+    if (c->isActiveAndEnabled()) entries.push_back({c, hierarchyKey(c->transform())});
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+    if (a.canvas->sortOrder() != b.canvas->sortOrder()) return a.canvas->sortOrder() < b.canvas->sortOrder();
     return a.key < b.key;
   });
-  std::vector<Canvas*> out;
-  out.reserve(entries.size());
-  for (const Entry& e : entries) out.push_back(e.canvas);
-  return out;
+  bottomFirst_.clear();
+  for (const Entry& e : entries) bottomFirst_.push_back(e.canvas);
+
+  targets_.clear();
+  for (auto it = bottomFirst_.rbegin(); it != bottomFirst_.rend(); ++it) collect((*it)->gameObject(), true);
 }
 
-Graphic* topmostGraphic(const std::vector<Canvas*>& bottomFirst, Vec2 screen) {
-  for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it)
-    if (Graphic* g = topmostIn((*it)->gameObject(), aboveOf((*it)->gameObject(), screen), true)) return g;
-  return nullptr;
+// The subtree's targets, last drawn first: children (last first) before the object itself.
+void RaycastTargets::collect(GameObject& go, bool groupRoot) {
+  if (!go.activeSelf()) return;
+  if (!groupRoot && hasCanvas(go)) return;  // drawn as its own group
+  const auto& kids = go.transform().children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect((*it)->gameObject(), false);
+  if (go.getComponent<RectTransform>())
+    if (Graphic* g = targetOn(go)) targets_.push_back(Target{.graphic = g});
+}
+
+bool RaycastTargets::Target::mayHold(const Graphic& g, Vec2 screen) {
+  if (g.transform().version() != poseVersion) place(g);
+  return !boxed || (screen.x >= low.x && screen.y >= low.y && screen.x <= high.x && screen.y <= high.y);
+}
+
+void RaycastTargets::Target::place(const Graphic& g) {
+  const Transform& t = g.transform();
+  poseVersion = t.version();
+  boxed = false;
+  const Ref<RectTransform> rect = g.gameObject().getComponent<RectTransform>();
+  if (!rect) return;
+  const auto corners = rect->screenCorners();
+  low = high = corners[0];
+  for (const Vec2& c : corners) {
+    low = glm::min(low, c);
+    high = glm::max(high, c);
+  }
+  const Vec2 size = glm::max(glm::abs(low), glm::abs(high));
+  const Vec2 slack = Vec2(kSlackPixels) + size * kSlackShare;
+  low -= slack;
+  high += slack;
+  const bool finite = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y);
+  boxed = finite && std::abs((t.rotation() * axis::forward).z) >= kSteep;
 }
 
 }  // namespace hover

@@ -27,6 +27,7 @@ void RectTransform::placeAnchored(Vec2 anchored) {
 
 template <class F>
 void RectTransform::keepingAnchored(F&& change) {
+  layoutChanged();
   if (!awake_) {
     change();
     return;
@@ -46,6 +47,7 @@ void RectTransform::setPivot(Vec2 v) {
   keepingAnchored([&] { pivot_ = v; });
 }
 void RectTransform::setSizeDelta(Vec2 v) {
+  layoutChanged();
   sizeDelta_ = v;
   pendingSize_.reset();
 }
@@ -62,6 +64,7 @@ Vec2 RectTransform::sizeWithin(std::optional<Vec2> parentSize) const {
 }
 
 void RectTransform::setSize(Vec2 v) {
+  layoutChanged();
   if (!awake_) {
     pendingSize_ = v;
     return;
@@ -90,11 +93,15 @@ void RectTransform::awake() {
 }
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {
+  const Transform& t = transform();
+  const std::uint64_t pose = t.version();
+  if (kept_.known && kept_.poseVersion == pose && kept_.layoutVersion == layoutVersion_) return kept_.corners;
   const LocalRect r = rect();
   const Vec2 lo = r.min, hi = r.max();
-  const Transform& t = transform();
-  return {t.transformPoint(Vec3(lo.x, lo.y, 0)), t.transformPoint(Vec3(lo.x, hi.y, 0)),
-          t.transformPoint(Vec3(hi.x, hi.y, 0)), t.transformPoint(Vec3(hi.x, lo.y, 0))};
+  kept_ = {pose, layoutVersion_, true,
+           {t.transformPoint(Vec3(lo.x, lo.y, 0)), t.transformPoint(Vec3(lo.x, hi.y, 0)),
+            t.transformPoint(Vec3(hi.x, hi.y, 0)), t.transformPoint(Vec3(hi.x, lo.y, 0))}};
+  return kept_.corners;
 }
 
 std::array<Vec2, 4> RectTransform::screenCorners() const {

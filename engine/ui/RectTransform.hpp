@@ -18,8 +18,13 @@
 // a file may list fields in any order, and a local position a file gives
 // stays as given. A parent that is resized later leaves its children's local
 // positions as they are.
+//
+// The corners on the screen are kept until the Transform's version (this
+// transform or a parent moved) or the layout version (any rectangle's anchors,
+// pivot or size changed: a child's size follows its parent's) moves on.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Math.hpp"
@@ -75,7 +80,16 @@ class RectTransform final : public Component {
   // The parent's rectangle, if the parent is a user-interface object.
   RectTransform* parentRect() const;
 
+  // Bumped by every change of any rectangle's anchors, pivot or size (in any
+  // engine), and as one is made or goes (a child's size follows its parent's
+  // rectangle): whatever is worked out from rectangles' sizes is stale once it
+  // moves on.
+  static std::uint64_t layoutVersion() { return layoutVersion_; }
+
+  RectTransform() { layoutChanged(); }
+  ~RectTransform() override { layoutChanged(); }
   void awake() override;
+  void onDestroy() override { layoutChanged(); }  // it leaves its object before it is freed
   static void describe(Type<RectTransform>& t);
 
  private:
@@ -83,6 +97,9 @@ class RectTransform final : public Component {
   void placeAnchored(Vec2 anchored);
   template <class F>
   void keepingAnchored(F&& change);
+  static void layoutChanged() { ++layoutVersion_; }
+
+  static inline std::uint64_t layoutVersion_ = 0;
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
@@ -91,6 +108,13 @@ class RectTransform final : public Component {
   std::optional<Vec2> pendingAnchored_;
   std::optional<Vec2> pendingSize_;
   bool awake_ = false;
+  struct KeptCorners {
+    std::uint64_t poseVersion = 0;
+    std::uint64_t layoutVersion = 0;
+    bool known = false;
+    std::array<Vec3, 4> corners{};
+  };
+  mutable KeptCorners kept_;
 };
 
 // The point of a transform's local x-y plane under a screen position (the

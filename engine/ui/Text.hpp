@@ -12,7 +12,7 @@ class Text final : public Graphic {
  public:
   std::string text;
 
-  Text() { raycastTarget = false; }
+  Text() : Graphic(false) {}
   static void describe(Type<Text>& t);
 };
 

@@ -4,13 +4,13 @@
 
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/Raycast.hpp"
 
 namespace hover {
 
 UiSystem::UiSystem(Engine& engine)
     : input_(engine.system<Input>()),
       engine_(engine),
+      targets_(engine.world()),
       pointers_(engine.world(),
                 [this](Vec2 p) -> GameObject* {
                   Graphic* g = raycast(p);
@@ -20,17 +20,17 @@ UiSystem::UiSystem(Engine& engine)
       fittedScreen_(input_.screenSize()) {}
 
 void UiSystem::beginFrame() {
-  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   if (input_.screenSize() != fittedScreen_) {
     fittedScreen_ = input_.screenSize();
-    for (const auto& c : canvases_) c->fitScreen();
+    for (const auto& c : targets_.added())
+      if (c) c->fitScreen();
   }
   // A copy: a handler may end a touch's story by loading, destroying, creating.
   const std::vector<Touch> touches = input_.touches();
   for (const Touch& t : touches) pointers_.process(t);
 }
 
-Graphic* UiSystem::raycast(Vec2 screen) const { return topmostGraphic(drawOrder(canvases_), screen); }
+Graphic* UiSystem::raycast(Vec2 screen) const { return targets_.topmost(screen); }
 
 UiSystem::Hit UiSystem::hitAt(Vec2 screen) const {
   Graphic* g = raycast(screen);
@@ -51,13 +51,5 @@ void UiSystem::fade(Graphic& graphic) {
   if (std::find(fading_.begin(), fading_.end(), ref) == fading_.end()) fading_.push_back(ref);
 }
 
-std::vector<Canvas*> UiSystem::canvases() const { return drawOrder(canvases_); }
-
-void UiSystem::addCanvas(Canvas& canvas) {
-  const Ref<Canvas> ref(&canvas);
-  if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
-}
-
-void UiSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(&canvas)); }
 
 }  // namespace hover

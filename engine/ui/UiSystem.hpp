@@ -11,6 +11,7 @@
 #include "engine/host/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
+#include "engine/ui/Raycast.hpp"
 #include "engine/ui/SpriteLibrary.hpp"
 
 namespace hover {
@@ -40,7 +41,7 @@ class UiSystem final : public EngineSystem {
   };
   Hit hitAt(Vec2 screen) const;
   // Live, active and enabled canvases, bottom first.
-  std::vector<Canvas*> canvases() const;
+  std::vector<Canvas*> canvases() const { return targets_.drawOrder(); }
 
   // Pixels a finger moves before a drag begins; 10 by default.
   float dragThreshold() const { return pointers_.dragThreshold(); }
@@ -52,13 +53,17 @@ class UiSystem final : public EngineSystem {
   void fade(Graphic& graphic);
 
   // Called by canvases as they are enabled and disabled.
-  void addCanvas(Canvas& canvas);
-  void removeCanvas(Canvas& canvas);
+  void addCanvas(Canvas& canvas) { targets_.addCanvas(canvas); }
+  void removeCanvas(Canvas& canvas) { targets_.removeCanvas(canvas); }
+  // Called by graphics and canvases when what touches can hit may have
+  // changed (see Raycast.hpp).
+  void hitTargetsChanged() { targets_.changed(); }
 
  private:
   Input& input_;
   Engine& engine_;
-  std::vector<Ref<Canvas>> canvases_;
+  // Kept between touches; refreshed as it asks (what it keeps is no answer of its own).
+  mutable RaycastTargets targets_;
   std::vector<Ref<Graphic>> fading_;
   PointerDispatcher pointers_;
   SpriteLibrary sprites_;

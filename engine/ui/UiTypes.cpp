@@ -27,7 +27,7 @@ void FieldCodec<UiSprite>::read(const nlohmann::json& j, UiSprite& out, FieldRea
   }
 }
 
-void Canvas::describe(Type<Canvas>& t) { t.field("sortOrder", &Canvas::sortOrder); }
+void Canvas::describe(Type<Canvas>& t) { t.property("sortOrder", &Canvas::sortOrder, &Canvas::setSortOrder); }
 
 void RectTransform::describe(Type<RectTransform>& t) {
   t.property("anchorMin", &RectTransform::anchorMin, &RectTransform::setAnchorMin);
@@ -40,7 +40,7 @@ void RectTransform::describe(Type<RectTransform>& t) {
 
 void Graphic::describe(Type<Graphic>& t) {
   t.field("color", &Graphic::color);
-  t.field("raycastTarget", &Graphic::raycastTarget);
+  t.property("raycastTarget", &Graphic::raycastTarget, &Graphic::setRaycastTarget);
   t.readonly("fadedAlpha", &Graphic::fadedAlpha);
   t.readonly("drawnAlpha", &Graphic::drawnAlpha);
   t.op("CrossFadeAlpha", &Graphic::crossFadeAlpha);

@@ -51,7 +51,7 @@ namespace {
 
 void setMinimapOrder(const Ref<GameObject>& minimap, int order) {
   if (!minimap) return;
-  if (Ref<Canvas> canvas = minimap->getComponent<Canvas>()) canvas->sortOrder = order;
+  if (Ref<Canvas> canvas = minimap->getComponent<Canvas>()) canvas->setSortOrder(order);
 }
 
 }  // namespace

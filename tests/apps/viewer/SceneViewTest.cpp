@@ -173,11 +173,11 @@ TEST(Looks, NamesTagsAndLayersTellWhatAnObjectIs) {
 
 TEST_F(ViewWorld, WidgetsComeInCanvasOrderAndAPressedButtonIsDarker) {
   GameObject& top = object("Top");
-  top.addComponent<Canvas>().sortOrder = 5;
+  top.addComponent<Canvas>().setSortOrder(5);
   Image& cover = object("Cover", &top).addComponent<Image>();
   cover.color = {1, 0, 0, 1};
   GameObject& bottom = object("Bottom");
-  bottom.addComponent<Canvas>().sortOrder = 0;
+  bottom.addComponent<Canvas>().setSortOrder(0);
   GameObject& buttonObject = object("Button", &bottom);
   buttonObject.transform().setLocalPosition({-400, 0, 0});
   Image& face = buttonObject.addComponent<Image>();

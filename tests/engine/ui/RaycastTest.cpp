@@ -16,7 +16,7 @@ TEST_F(Raycast, HigherSortOrderIsOnTopWhateverTheCreationOrder) {
   image("OnLow", canvas("Low", 0), kCentre);
   EXPECT_EQ(hitName(kCentre), "OnHigh");
 
-  high.getComponent<Canvas>()->sortOrder = -1;
+  high.getComponent<Canvas>()->setSortOrder(-1);
   EXPECT_EQ(hitName(kCentre), "OnLow");
 }
 
@@ -39,7 +39,7 @@ TEST_F(Raycast, ANestedCanvasDrawsByItsOwnSortOrder) {
   GameObject& base = canvas("Base", 0);
   GameObject& nested = world.create("Nested");
   nested.transform().setParent(&base.transform());
-  nested.addComponent<Canvas>().sortOrder = 5;
+  nested.addComponent<Canvas>().setSortOrder(5);
   image("InNested", nested, kCentre);
   image("OnMiddle", canvas("Middle", 2), kCentre);
   EXPECT_EQ(hitName(kCentre), "InNested");
@@ -55,7 +55,7 @@ TEST_F(Raycast, OnlyLiveInteractableTargetsCount) {
       {"object inactive", [](GameObject& top, GameObject&) { top.setActive(false); }},
       {"parent inactive", [](GameObject& top, GameObject&) { top.transform().parent()->gameObject().setActive(false); }},
       {"image disabled", [](GameObject& top, GameObject&) { top.getComponent<Image>()->setEnabled(false); }},
-      {"not a raycast target", [](GameObject& top, GameObject&) { top.getComponent<Image>()->raycastTarget = false; }},
+      {"not a raycast target", [](GameObject& top, GameObject&) { top.getComponent<Image>()->setRaycastTarget(false); }},
       {"canvas disabled", [](GameObject&, GameObject& c) { c.getComponent<Canvas>()->setEnabled(false); }},
       {"button not interactable", [](GameObject& top, GameObject&) { top.addComponent<Button>().interactable = false; }},
   };
@@ -64,7 +64,7 @@ TEST_F(Raycast, OnlyLiveInteractableTargetsCount) {
     World& w = fresh.world();
     auto makeCanvas = [&](const char* name, int order) -> GameObject& {
       GameObject& go = w.create(name);
-      go.addComponent<Canvas>().sortOrder = order;
+      go.addComponent<Canvas>().setSortOrder(order);
       return go;
     };
     auto makeImage = [&](const char* name, GameObject& parent) -> GameObject& {
@@ -87,12 +87,76 @@ TEST_F(Raycast, OnlyLiveInteractableTargetsCount) {
   }
 }
 
+// The targets are kept between touches: every change they depend on, made
+// after a touch, shows in the next one. A stretched widget fills its parent
+// over a lower canvas's widget; the point lies inside both, off their centres.
+TEST_F(Raycast, AKeptTargetListFollowsEveryChangeItDependsOn) {
+  struct Scene {
+    GameObject *high, *low, *group, *top;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    const char* hit;
+  };
+  auto rectOf = [](GameObject* go) { return go->getComponent<RectTransform>().get(); };
+  const Case cases[] = {
+      {"moved away", [&](Scene& s) { s.top->transform().setPosition(Vec3(kCentre + Vec2(300, 0), 0)); }, "Below"},
+      {"parent moved away", [&](Scene& s) { s.group->transform().setPosition(Vec3(kCentre + Vec2(300, 0), 0)); }, "Below"},
+      {"scaled to nothing", [&](Scene& s) { s.top->transform().setLocalScale({0, 1, 1}); }, "Below"},
+      {"parent shrunk", [&](Scene& s) { s.group->transform().setLocalScale({0.2f, 0.2f, 1}); }, "Below"},
+      {"parent resized under it", [&](Scene& s) { rectOf(s.group)->setSizeDelta({20, 20}); }, "Below"},
+      {"anchored to its parent's right edge", [&](Scene& s) { rectOf(s.top)->setAnchorMin({0.9f, 0}); }, "Below"},
+      {"its rectangle gone",
+       [&](Scene& s) {
+         world.destroy(*rectOf(s.top));
+         frame();
+       },
+       "Below"},
+      {"destroyed",
+       [&](Scene& s) {
+         world.destroy(*s.top);
+         frame();
+       },
+       "Below"},
+      {"made a group of its own below", [&](Scene& s) { s.group->addComponent<Canvas>().setSortOrder(-1); }, "Below"},
+      {"its canvas sorted below", [&](Scene& s) { s.high->getComponent<Canvas>()->setSortOrder(-1); }, "Below"},
+      {"taken out of every canvas", [&](Scene& s) { s.group->transform().setParent(nullptr); }, "Below"},
+      {"a new widget over it", [&](Scene& s) { image("Newer", *s.high, kCentre); }, "Newer"},
+      {"a widget outside any canvas moved in",
+       [&](Scene& s) {
+         GameObject& outside = world.create("Outside");
+         image("Moved", outside, kCentre);
+         outside.transform().setParent(&s.high->transform());
+       },
+       "Moved"},
+      {"the lower canvas's widget moved over it",
+       [&](Scene& s) { s.low->transform().child(0)->setParent(&s.high->transform()); }, "Below"},
+  };
+  for (const Case& c : cases) {
+    Scene s{};
+    s.low = &canvas("Low", 0);
+    image("Below", *s.low, kCentre);
+    s.high = &canvas("High", 1);
+    s.group = &child("Group", *s.high, {100, 100});
+    s.top = &image("Top", *s.group, kCentre, {0, 0});
+    rectOf(s.top)->setAnchorMin({0, 0});
+    rectOf(s.top)->setAnchorMax({1, 1});
+    const Vec2 at = kCentre + Vec2(30, 0);
+    ASSERT_EQ(hitName(at), "Top") << c.what;
+    c.change(s);
+    EXPECT_EQ(hitName(at), c.hit) << c.what;
+    for (GameObject* go : {s.low, s.high, s.group}) world.destroy(*go);
+    frame();
+  }
+}
+
 TEST_F(Raycast, ATextLetsTouchesThroughUnlessItIsATarget) {
   GameObject& c = canvas("Canvas");
   image("Under", c, kCentre);
   auto& text = child("Label", c, {100, 100}).addComponent<Text>();
   EXPECT_EQ(hitName(kCentre), "Under");
-  text.raycastTarget = true;
+  text.setRaycastTarget(true);
   EXPECT_EQ(hitName(kCentre), "Label");
 }
 

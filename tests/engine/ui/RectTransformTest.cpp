@@ -1,5 +1,7 @@
 // Rectangles on the screen: corners through the hierarchy, and the anchored
 // position as a view of the Transform.
+#include <functional>
+
 #include "UiTestSupport.hpp"
 
 namespace hover::test {
@@ -56,6 +58,51 @@ TEST_F(RectTransformTest, CornersOnTheScreenFollowParentPivotScaleAndRotation) {
 
     const auto got = rect.screenCorners();
     for (int i = 0; i < 4; ++i) expectNear(got[i], c.corners[i], std::string(c.what) + " corner " + std::to_string(i));
+    world.destroy(root);
+    frame();
+  }
+}
+
+// The corners are kept between readings: each change they depend on shows in
+// the next reading, which is the one worked out afresh, bit for bit.
+TEST_F(RectTransformTest, KeptCornersFollowEveryChangeTheyDependOn) {
+  struct Widgets {
+    GameObject *panel, *other, *child;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Widgets&)> change;
+  };
+  auto rectOf = [](GameObject* go) { return go->getComponent<RectTransform>().get(); };
+  const Case cases[] = {
+      {"panel resized", [&](Widgets& w) { rectOf(w.panel)->setSizeDelta({300, 100}); }},
+      {"panel moved", [&](Widgets& w) { w.panel->transform().setLocalPosition({5, 5, 0}); }},
+      {"own size changed", [&](Widgets& w) { rectOf(w.child)->setSizeDelta({-10, -30}); }},
+      {"own anchors changed", [&](Widgets& w) { rectOf(w.child)->setAnchorMin({0.5f, 0}); }},
+      {"moved under a smaller panel", [&](Widgets& w) { w.child->transform().setParent(&w.other->transform(), false); }},
+      {"the panel's rectangle gone",
+       [&](Widgets& w) {
+         world.destroy(*rectOf(w.panel));
+         frame();
+       }},
+  };
+  for (const Case& c : cases) {
+    GameObject& root = canvas("Canvas");
+    Widgets w{&child("Panel", root, {400, 200}), &child("Other", root, {40, 20}), nullptr};
+    w.child = &child("Child", *w.panel, {-20, -20});
+    RectTransform& rect = *rectOf(w.child);
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({1, 1});
+    const auto before = rect.screenCorners();
+    c.change(w);
+    const LocalRect r = rect.rect();
+    const Transform& t = w.child->transform();
+    const std::array<Vec2, 4> afresh{Vec2(t.transformPoint({r.min.x, r.min.y, 0})),
+                                     Vec2(t.transformPoint({r.min.x, r.max().y, 0})),
+                                     Vec2(t.transformPoint({r.max().x, r.max().y, 0})),
+                                     Vec2(t.transformPoint({r.max().x, r.min.y, 0}))};
+    EXPECT_NE(afresh, before) << c.what << ": the change moves the corners";
+    EXPECT_EQ(rect.screenCorners(), afresh) << c.what;
     world.destroy(root);
     frame();
   }

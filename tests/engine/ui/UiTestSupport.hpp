@@ -67,7 +67,7 @@ class UiFixture : public ::testing::Test {
 
   GameObject& canvas(std::string name, int sortOrder = 0) {
     GameObject& go = world.create(std::move(name));
-    go.addComponent<Canvas>().sortOrder = sortOrder;
+    go.addComponent<Canvas>().setSortOrder(sortOrder);
     return go;
   }
   // A user-interface object placed on its parent's pivot.

@@ -102,7 +102,7 @@ TEST_F(UiTypesTest, WidgetFieldsReadAndReadBack) {
 
   auto& canvasComp = *screen.getComponent<Canvas>();
   fields.read(canvasComp, {{"sortOrder", 2}});
-  EXPECT_EQ(canvasComp.sortOrder, 2);
+  EXPECT_EQ(canvasComp.sortOrder(), 2);
 
   EXPECT_THROW(fields.read(bar, {{"direction", "Sideways"}}), std::runtime_error);
 }

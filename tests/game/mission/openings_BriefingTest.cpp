@@ -98,13 +98,13 @@ TEST_F(Tutorial, HintsFollowEachOtherOnTheirSchedule) {
   EXPECT_NEAR(manager->DamageObj->transform().localScale().x, 0.6f, 1e-4);
   EXPECT_EQ(events("sound", "Notification"), 1);
   seconds(1);
-  EXPECT_EQ(manager->L4minimap->getComponent<Canvas>()->sortOrder, 2);
+  EXPECT_EQ(manager->L4minimap->getComponent<Canvas>()->sortOrder(), 2);
   EXPECT_FALSE(manager->DamageObj->transform().child(0)->gameObject().activeSelf());
   seconds(1.05f);
   EXPECT_NEAR(manager->RAdObj->transform().localPosition().y, 160, 1e-3);
   seconds(2);
   EXPECT_TRUE(manager->ThrottleObj->activeSelf());
-  EXPECT_EQ(manager->L4minimap->getComponent<Canvas>()->sortOrder, 0);
+  EXPECT_EQ(manager->L4minimap->getComponent<Canvas>()->sortOrder(), 0);
   seconds(3);
   EXPECT_NEAR(manager->RAdObj->transform().localPosition().y, 500, 1e-3);
   EXPECT_EQ(events("sound", "Notification"), 3);
