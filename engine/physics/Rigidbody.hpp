@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.hpp"
 #include "engine/object/Component.hpp"
@@ -130,6 +131,11 @@ class Rigidbody final : public Component {
   // Velocity of the body's material at a world point / a local point.
   Vec3 pointVelocity(Vec3 worldPoint) const;
   Vec3 relativePointVelocity(Vec3 localPoint) const;
+  // For callers that push at many points each step: the same as
+  // pointVelocity and addForceAtPosition (ForceMode::Force) point by point, in
+  // order, with the centre of mass found once. The spans are of equal length.
+  void pointVelocities(std::span<const Vec3> worldPoints, std::span<Vec3> out) const;
+  void addForcesAtPositions(std::span<const Vec3> forces, std::span<const Vec3> worldPoints);
 
   static void describe(Type<Rigidbody>& t);
 

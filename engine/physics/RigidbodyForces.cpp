@@ -73,6 +73,20 @@ Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
   return bt::fromBt(state_->body.getVelocityInLocalPoint(bt::toBt(worldPoint - worldCenterOfMass())));
 }
 
+void Rigidbody::pointVelocities(std::span<const Vec3> worldPoints, std::span<Vec3> out) const {
+  const Vec3 com = worldCenterOfMass();
+  for (std::size_t i = 0; i < worldPoints.size(); ++i)
+    out[i] = bt::fromBt(state_->body.getVelocityInLocalPoint(bt::toBt(worldPoints[i] - com)));
+}
+
+void Rigidbody::addForcesAtPositions(std::span<const Vec3> forces, std::span<const Vec3> worldPoints) {
+  if (kinematic_ || forces.empty()) return;
+  const Vec3 com = worldCenterOfMass();
+  for (std::size_t i = 0; i < forces.size(); ++i)
+    state_->body.applyForce(bt::toBt(forces[i]), bt::toBt(worldPoints[i] - com));
+  wakeUp();
+}
+
 Vec3 Rigidbody::relativePointVelocity(Vec3 localPoint) const {
   return pointVelocity(transform().transformPoint(localPoint));
 }

@@ -118,6 +118,8 @@ class Buoyancy : public Component {
 
   Ref<Rigidbody> body_;
   int ringSize_ = 0;
+  // Scratch of one update, by sample point: where it is, how fast it moves, its push.
+  std::vector<Vec3> points_, velocities_, forces_;
 };
 
 }  // namespace hover::game

@@ -34,10 +34,11 @@ float Buoyancy::buoyancyAt(Vec3 w, const Water& water) {
 void Buoyancy::pushPoints(int picked) {
   const Transform& frame = transform();
   const bool sideways = ChoppynessAffectsPosition || WindAffectsPosition;
+  if (blobs.empty()) return;
   if (!seen()) {
     // Out of sight only the positions are kept: the last point's and the picked one's.
-    if (!blobs.empty()) wpos = frame.transformPoint(blobs.back());
-    if (sideways && !blobs.empty()) cpos = frame.transformPoint(blobs[static_cast<std::size_t>(picked)]);
+    wpos = frame.transformPoint(blobs.back());
+    if (sideways) cpos = frame.transformPoint(blobs[static_cast<std::size_t>(picked)]);
     return;
   }
   const Ocean& sea = *ocean;
@@ -45,17 +46,23 @@ void Buoyancy::pushPoints(int picked) {
   const Water water{sea.enabled(), sea.enabled() && sea.buoyancyCheck() == 1, sea.choppy(), sea.surface()};
   // Resolved once: pushing a body cannot destroy it.
   Rigidbody& body = *body_;
+  const std::size_t n = blobs.size();
+  points_.resize(n);
+  velocities_.resize(n);
+  forces_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) points_[k] = frame.transformPoint(blobs[k]);
+  wpos = points_.back();
+  if (sideways) cpos = points_[static_cast<std::size_t>(picked)];
+  // The pushes only add up until the physics step, so every point's velocity is the one before them.
+  body.pointVelocities(points_, velocities_);
   const bool average = averaging() && visible;
-  for (std::size_t k = 0; k < blobs.size(); ++k) {
-    const Vec3 w = frame.transformPoint(blobs[k]);
-    wpos = w;
-    if (static_cast<int>(k) == picked && sideways) cpos = w;
-    float c = buoyancyAt(w, water);
+  for (std::size_t k = 0; k < n; ++k) {
+    float c = buoyancyAt(points_[k], water);
     if (sink) c = std::max(c, -3.0f) + sinkForces[k];
-    const float u = body.pointVelocity(w).y;
     if (average) c = averaged(prevBoya[k], c);
-    body.addForceAtPosition(Vec3(0, -(dampCoeff * u + c), 0), w);
+    forces_[k] = Vec3(0, -(dampCoeff * velocities_[k].y + c), 0);
   }
+  body.addForcesAtPositions(forces_, points_);
 }
 
 // The value joins the point's ring at `tick` and the ring's mean stands for it.

@@ -1,4 +1,6 @@
 // Forces and torques: the change of velocity each mode gives, and the limits.
+#include <array>
+
 #include "PhysicsFixture.hpp"
 
 namespace hover::test {
@@ -7,8 +9,8 @@ namespace {
 class Forces : public PhysicsTest {
  protected:
   // A sphere of radius 0.5 and mass 2 (inertia 0.4 m r² = 0.2) floating free.
-  Rigidbody& ball() {
-    GameObject& go = sphere("Ball", Vec3(0, 10, 0));
+  Rigidbody& ball(Vec3 at = Vec3(0, 10, 0)) {
+    GameObject& go = sphere("Ball", at);
     auto& rb = *go.getComponent<Rigidbody>();
     rb.setMass(2);
     rb.setUseGravity(false);
@@ -73,6 +75,45 @@ TEST_F(Forces, PointVelocityAddsTheSpin) {
   const Vec3 v = rb.pointVelocity(rb.worldCenterOfMass() + Vec3(0, 1, 0));
   EXPECT_NEAR(v.x, -1.0f, 1e-5f);
   EXPECT_NEAR(v.y, 0.0f, 1e-5f);
+}
+
+// The batch calls of floating bodies give what the calls point by point give,
+// on a turned, spinning body whose centre of mass is off its origin; the
+// forces wake a sleeping one.
+TEST_F(Forces, ManyPointsAtOnceAreThePointsOneByOne) {
+  const Vec3 offsets[] = {{0.4f, -0.5f, -0.3f}, {-0.4f, -0.5f, 0.3f}, {0.1f, 0.6f, 0.2f}};
+  const Vec3 forces[] = {{0, 3, 0}, {0, -1, 0.5f}, {2, 0, 0}};
+  Rigidbody& batch = ball(Vec3(0, 10, 0));
+  Rigidbody& single = ball(Vec3(5, 10, 0));
+  for (Rigidbody* rb : {&batch, &single}) {
+    rb->setCenterOfMass(Vec3(0.1f, -0.2f, 0));
+    rb->transform().setEulerAngles(Vec3(10, 30, 0));
+  }
+  steps(1);
+  const auto near = [](Vec3 a, Vec3 b) { return glm::length(a - b) < 1e-5f; };
+  const auto pointsOf = [&](const Rigidbody& rb) {
+    std::array<Vec3, 3> out;
+    for (int k = 0; k < 3; ++k) out[k] = rb.position() + offsets[k];
+    return out;
+  };
+  batch.setAngularVelocity(Vec3(0.3f, 2, 0));
+  single.setAngularVelocity(Vec3(0.3f, 2, 0));
+  std::array<Vec3, 3> velocities;
+  batch.pointVelocities(pointsOf(batch), velocities);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(near(velocities[k], single.pointVelocity(pointsOf(single)[k]))) << "point " << k;
+    EXPECT_GT(glm::length(velocities[k]), 0.1f);
+  }
+
+  batch.sleep();
+  single.sleep();
+  batch.addForcesAtPositions(forces, pointsOf(batch));
+  for (int k = 0; k < 3; ++k) single.addForceAtPosition(forces[k], pointsOf(single)[k]);
+  EXPECT_FALSE(batch.isSleeping());
+  steps(1);
+  EXPECT_TRUE(near(batch.velocity(), single.velocity()));
+  EXPECT_TRUE(near(batch.angularVelocity(), single.angularVelocity()));
+  EXPECT_GT(glm::length(batch.angularVelocity()), 0.01f);  // the forces turned it
 }
 
 TEST_F(Forces, FrozenRotationAxesHoldAgainstTorque) {
