@@ -30,6 +30,18 @@ class Camera : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  // Cosine and sine of the vertical and horizontal half angles of the view,
+  // kept for the field of view and aspect they were worked out for: a change
+  // of either works them out again on the next ask.
+  struct Sides {
+    bool known = false;
+    float fieldOfView = 0, aspect = 0;
+    float cosV = 0, sinV = 0, cosH = 0, sinH = 0;
+  };
+  const Sides& sides() const;
+  mutable Sides sides_;
 };
 
 }  // namespace hover
