@@ -2,7 +2,9 @@
 #include "game/player/BoatController.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/host/Engine.hpp"
@@ -117,12 +119,17 @@ void BoatController::turnFans(float target, float deltaTime) {
 }
 
 void BoatController::PartTurn::ease(Transform& part, Axis axis, float target, float deltaTime) {
-  if (!known_ || part.localRotation() != given_) read(part, axis);
+  const bool turnedElsewhere = !known_ || part.localRotation() != given_;
+  if (turnedElsewhere) read(part, axis);
   const float angle = easedAngle(angle_, target, deltaTime);
+  // Settled on its target: the same angle (bit for bit, so also its zero's
+  // sign) would give the part the rotation it holds.
+  if (!turnedElsewhere && std::bit_cast<std::uint32_t>(angle) == std::bit_cast<std::uint32_t>(lastAngle_)) return;
   const Quat turn = glm::angleAxis(angle * kDeg2Rad, axis == Axis::Y ? axis::up : axis::forward);
   part.setLocalRotation(lead_ * turn * trail_);
   given_ = part.localRotation();
   angle_ = wrapDegrees(angle);
+  lastAngle_ = angle;
   known_ = true;
 }
 

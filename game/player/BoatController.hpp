@@ -102,6 +102,7 @@ class BoatController : public Component {
     Quat lead_{kIdentity};        // the rotation is lead × turn × trail, fromEuler's y, x, z order
     Quat trail_{kIdentity};
     Quat given_{kIdentity};       // the rotation as the part holds it since the last ease
+    float lastAngle_ = 0;         // the eased angle that gave it, before wrapping
     bool known_ = false;
   };
 
