@@ -17,10 +17,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,18 +33,23 @@ namespace hover {
 
 class World;
 
+// A stretch of the plan's `places`: a JSON pointer, for messages.
+struct SceneLoader::PlannedPlace {
+  std::uint32_t at = 0, size = 0;
+};
+
 struct SceneLoader::PlannedComponent {
   // One value read into the component: a field, or its "enabled" switch (no field).
   struct Step {
     const FieldInfo* field;
     const nlohmann::json* value;
     const Source* source;
-    std::string place;  // the value's JSON pointer, key included
+    PlannedPlace place;  // the value's, key included
   };
   const TypeInfo* type;
   const Source* source;  // of its first part, where a failure to add it is reported
-  std::string pointer;
-  std::vector<Step> steps;
+  PlannedPlace pointer;
+  std::uint32_t steps = 0;  // the next ones of the plan's steps
 };
 
 struct SceneLoader::PlannedObject {
@@ -53,12 +60,19 @@ struct SceneLoader::PlannedObject {
   bool active = true;
   std::optional<std::array<Vec3, 3>> transform;  // local position, Euler angles, scale
   bool instance = false;                         // the root "./" paths inside it start from
-  std::vector<PlannedComponent> components;
-  std::vector<PlannedObject> children;
+  std::uint32_t components = 0;                  // the next ones of the plan's components
+  std::uint32_t children = 0;                    // each followed by its own subtree
 };
 
+// Flat, in the order a build makes things: objects depth first, each before its
+// subtree; an object's components after those of the objects before it, and a
+// component's steps after those of the components before it.
 struct SceneLoader::CopyPlan {
-  std::vector<PlannedObject> roots;  // a template's copy is one
+  std::uint32_t roots = 0;  // a template's copy has one
+  std::vector<PlannedObject> objects;
+  std::vector<PlannedComponent> components;
+  std::vector<PlannedComponent::Step> steps;
+  std::string places;
   std::vector<std::shared_ptr<const nlohmann::json>> documents;  // the values point into them; a scene's first
   std::shared_ptr<const std::deque<Source>> sources;             // the steps point into them
   std::vector<std::pair<int, std::string>> layers;               // every layer set, once
@@ -66,6 +80,14 @@ struct SceneLoader::CopyPlan {
   // Every layer the plan sets is still at its index.
   bool fits(const World& world) const;
   void noteLayers();  // fills `layers` from the objects
+  PlannedPlace keep(std::string_view pointer);
+  std::string_view place(PlannedPlace p) const { return std::string_view(places).substr(p.at, p.size); }
+};
+
+// Where a replay has got to in the plan's lists.
+struct SceneLoader::PlanCursor {
+  const CopyPlan& plan;
+  std::size_t object = 0, component = 0, step = 0;
 };
 
 }  // namespace hover

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Text.hpp"
 #include "engine/host/Engine.hpp"
@@ -161,7 +162,8 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
     return nullptr;
   }
   GameObject& go = newObject(forcedName ? std::move(name) : std::move(given), parent);
-  PlannedObject* outerPlanned = std::exchange(plannedObject_, planObject(go, instance));
+  const std::size_t outerPlanned = plannedObject_;
+  planObject(go, instance);
   bool active = true;
   setLook(layers, go, active);
   holdRoot(go, parent, active);
@@ -220,18 +222,19 @@ void SceneLoader::setLook(const std::vector<Layer>& layers, GameObject& go, bool
     readKey(l, "active", active);
     if (l.object->contains("transform")) transformAt = &l;
   }
-  if (plannedObject_) plannedObject_->active = active;
+  PlannedObject* planned = plannedObject();
+  if (planned) planned->active = active;
   if (tagAt) {
     go.setTag(tag);
-    if (plannedObject_) plannedObject_->tag = tag;
+    if (planned) planned->tag = tag;
   }
   if (layerAt) {
     const int index = engine_.world().layerIndex(layerName);
     if (index >= 0) {
       go.setLayer(index);
-      if (plannedObject_) {
-        plannedObject_->layer = index;
-        plannedObject_->layerName = layerName;
+      if (planned) {
+        planned->layer = index;
+        planned->layerName = layerName;
       }
     } else {
       at(*layerAt);
@@ -265,7 +268,7 @@ void SceneLoader::readTransform(const Layer& layer, Transform& t) {
     }
   }
   setLocal(t, values);
-  if (plannedObject_) plannedObject_->transform = std::to_array(values);
+  if (PlannedObject* planned = plannedObject()) planned->transform = std::to_array(values);
 }
 
 void SceneLoader::buildChildren(const std::vector<Layer>& layers, GameObject& go) {
@@ -364,8 +367,10 @@ void SceneLoader::addComponent(const Entry& entry, GameObject& go) {
       return error(e.what());
     }
   }
-  if (plannedObject_)
-    plannedObject_->components.push_back({info, entry.parts.front().source, entry.parts.front().pointer, {}});
+  if (PlannedObject* planned = plannedObject()) {
+    ++planned->components;
+    planning_->components.push_back({info, entry.parts.front().source, planning_->keep(entry.parts.front().pointer)});
+  }
   readFields(entry, *info, *c);
 }
 
@@ -376,7 +381,11 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       if (parts[q].object->contains(key)) return true;
     return false;
   };
-  PlannedComponent* planned = plannedObject_ ? &plannedObject_->components.back() : nullptr;
+  auto plan = [&](const FieldInfo* f, const nlohmann::json& value, const Source* source) {
+    if (!plannedObject()) return;
+    ++planning_->components.back().steps;
+    planning_->steps.push_back({f, &value, source, planning_->keep(pointer_)});
+  };
   for (std::size_t p = 0; p < parts.size(); ++p) {
     for (auto it = parts[p].object->begin(); it != parts[p].object->end(); ++it) {
       const std::string& key = it.key();
@@ -384,7 +393,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
       at(parts[p]);
       FieldScope s(*this, key);
       const FieldInfo* f = type.field(key);
-      if (planned) planned->steps.push_back({f, &*it, parts[p].source, pointer_});
+      plan(f, *it, parts[p].source);
       if (key == "enabled" && !f) {
         // Every component may start switched off; it still wakes with its object.
         if (!it->is_boolean()) error("expected true or false, got " + detail::jsonKind(*it));
@@ -425,23 +434,30 @@ void SceneLoader::readField(const FieldInfo& field, Component& c, const nlohmann
 // --- copies made from a plan ---------------------------------------------------------------------
 
 // The plan's node for a new object, under the node of the object being built.
-SceneLoader::PlannedObject* SceneLoader::planObject(const GameObject& go, bool instance) {
-  if (!planning_) return nullptr;
-  PlannedObject* node = plannedObject_ ? &plannedObject_->children.emplace_back() : &planning_->roots.emplace_back();
-  node->name = go.name();
-  node->instance = instance;
-  return node;
+void SceneLoader::planObject(const GameObject& go, bool instance) {
+  if (!planning_) return;
+  if (PlannedObject* parent = plannedObject()) ++parent->children;
+  else ++planning_->roots;
+  plannedObject_ = planning_->objects.size();
+  PlannedObject& node = planning_->objects.emplace_back();
+  node.name = go.name();
+  node.instance = instance;
+}
+
+SceneLoader::PlannedObject* SceneLoader::plannedObject() {
+  return planning_ && plannedObject_ != kNoObject ? &planning_->objects[plannedObject_] : nullptr;
+}
+
+SceneLoader::PlannedPlace SceneLoader::CopyPlan::keep(std::string_view pointer) {
+  const PlannedPlace place{static_cast<std::uint32_t>(places.size()), static_cast<std::uint32_t>(pointer.size())};
+  places += pointer;
+  return place;
 }
 
 void SceneLoader::CopyPlan::noteLayers() {
-  std::vector<const PlannedObject*> todo;
-  for (const PlannedObject& r : roots) todo.push_back(&r);
-  while (!todo.empty()) {
-    const PlannedObject* o = todo.back();
-    todo.pop_back();
-    const std::pair<int, std::string> layer{o->layer, o->layerName};
-    if (o->layer >= 0 && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
-    for (const PlannedObject& c : o->children) todo.push_back(&c);
+  for (const PlannedObject& o : objects) {
+    const std::pair<int, std::string> layer{o.layer, o.layerName};
+    if (o.layer >= 0 && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
   }
 }
 
@@ -451,8 +467,9 @@ bool SceneLoader::CopyPlan::fits(const World& world) const {
   return true;
 }
 
-// As makeObject, without the checks the first copy passed.
-void SceneLoader::replay(const PlannedObject& planned, Transform* parent) {
+// As makeObject, without the checks the first build passed.
+void SceneLoader::replay(PlanCursor& next, Transform* parent) {
+  const PlannedObject& planned = next.plan.objects[next.object++];
   ++objectsMade_;
   GameObject& go = newObject(planned.name, parent);
   if (planned.tag) go.setTag(*planned.tag);
@@ -465,23 +482,26 @@ void SceneLoader::replay(const PlannedObject& planned, Transform* parent) {
   holdRoot(go, parent, planned.active);
   GameObject* outer = instanceRoot_;
   if (planned.instance) instanceRoot_ = &go;
-  for (const PlannedComponent& c : planned.components) replayComponent(c, go);
-  for (const PlannedObject& child : planned.children) replay(child, &go.transform());
+  for (std::uint32_t i = 0; i < planned.components; ++i) replayComponent(next, go);
+  for (std::uint32_t i = 0; i < planned.children; ++i) replay(next, &go.transform());
   instanceRoot_ = outer;
 }
 
-void SceneLoader::replayComponent(const PlannedComponent& planned, GameObject& go) {
+void SceneLoader::replayComponent(PlanCursor& next, GameObject& go) {
+  const PlannedComponent& planned = next.plan.components[next.component++];
+  const PlannedComponent::Step* steps = next.plan.steps.data() + next.step;
+  next.step += planned.steps;
   Component* c = &go.transform();  // every object has one already
   if (planned.type->type != std::type_index(typeid(Transform))) {
     try {
       c = &planned.type->add(go);
     } catch (const std::exception& e) {
-      at(planned.source, planned.pointer);
+      at(planned.source, next.plan.place(planned.pointer));
       return error(e.what());
     }
   }
-  for (const PlannedComponent::Step& step : planned.steps) {
-    at(step.source, step.place);
+  for (const PlannedComponent::Step& step : std::span(steps, planned.steps)) {
+    at(step.source, next.plan.place(step.place));
     if (step.field) readField(*step.field, *c, *step.value);
     else c->setEnabled(step.value->get<bool>());
   }

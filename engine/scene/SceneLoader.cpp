@@ -54,7 +54,7 @@ void SceneLoader::begin(Transform* parent) {
   sources_.reset();  // made when a build reads text: a replay reads none
   held_.clear();
   planning_.reset();
-  plannedObject_ = nullptr;
+  plannedObject_ = kNoObject;
   replaying_.reset();
   instanceRoot_ = nullptr;
   objectDepth_ = 0;
@@ -138,7 +138,8 @@ template <class Build, class Keep>
 bool SceneLoader::buildPlanned(const std::shared_ptr<const CopyPlan>& plan, Build build, Keep keep) {
   if (plan && plan->fits(engine_.world())) {
     replaying_ = plan;
-    for (const PlannedObject& root : plan->roots) replay(root, buildParent_);
+    PlanCursor next{*plan};
+    for (std::uint32_t i = 0; i < plan->roots; ++i) replay(next, buildParent_);
     return finish();
   }
   planning_ = std::make_shared<CopyPlan>();
@@ -205,7 +206,9 @@ void SceneLoader::at(const Source* source, std::string_view pointer) {
 void SceneLoader::enter(const std::string& segment) {
   marks_.push_back(pointer_.size());
   pointer_ += '/';
-  if (segment.find_first_of("~/") == std::string::npos) pointer_ += segment;
+  // One look at each character (find_first_of would search the set once per character).
+  const bool plain = std::none_of(segment.begin(), segment.end(), [](char c) { return c == '~' || c == '/'; });
+  if (plain) pointer_ += segment;
   else pointer_ += jsonfiles::escape(segment);
 }
 

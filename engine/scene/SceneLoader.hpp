@@ -47,6 +47,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -159,8 +160,10 @@ class SceneLoader final : public FieldReader {
     std::string message;
   };
   static const Source kByCode;  // a request made by code: no file to name
+  struct PlannedPlace;
   struct PlannedObject;
   struct PlannedComponent;
+  struct PlanCursor;
 
   void begin(Transform* parent);
   bool finish();
@@ -184,9 +187,10 @@ class SceneLoader final : public FieldReader {
   void readField(const FieldInfo& field, Component& c, const nlohmann::json& value);
   GameObject& newObject(std::string name, Transform* parent);
   void holdRoot(GameObject& go, Transform* parent, bool active);
-  PlannedObject* planObject(const GameObject& go, bool instance);
-  void replay(const PlannedObject& planned, Transform* parent);
-  void replayComponent(const PlannedComponent& planned, GameObject& go);
+  void planObject(const GameObject& go, bool instance);
+  PlannedObject* plannedObject();
+  void replay(PlanCursor& next, Transform* parent);
+  void replayComponent(PlanCursor& next, GameObject& go);
   // The other components its type needs on the object are there.
   void checkNeeds(const Entry& entry, const GameObject& go);
   void buildChildren(const std::vector<Layer>& layers, GameObject& go);
@@ -224,7 +228,8 @@ class SceneLoader final : public FieldReader {
   std::size_t objectDepth_ = 0;  // of the object being built, below its root
   std::size_t objectsMade_ = 0;
   std::shared_ptr<CopyPlan> planning_;            // written by this build, kept if it succeeds
-  PlannedObject* plannedObject_ = nullptr;        // the node of the object being built
+  std::size_t plannedObject_ = kNoObject;          // the plan's index of the object being built
+  static constexpr std::size_t kNoObject = ~std::size_t{0};
   std::shared_ptr<const CopyPlan> replaying_;     // this build's plan (its sources, its documents)
 
   // The current place: source and JSON pointer, with a mark per entered segment.
