@@ -47,7 +47,9 @@ int Broadphase::riderLayer(const void* clientObject) {
   return LayerMatrix::valid(layer) ? layer : -1;
 }
 
-bool Broadphase::isRider(const btDbvtProxy& proxy) { return proxy.stage >= kRiderStage; }
+bool Broadphase::isRider(const btBroadphaseProxy& proxy) {
+  return static_cast<const btDbvtProxy&>(proxy).stage >= kRiderStage;
+}
 
 btDbvt& Broadphase::treeOf(const btDbvtProxy& proxy) {
   return riders_[static_cast<std::size_t>(proxy.stage - kRiderStage)];

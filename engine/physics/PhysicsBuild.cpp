@@ -139,6 +139,7 @@ void PhysicsWorld::Impl::attachOwn(Collider& c) {
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   s.object->setCollisionFlags(flags);
   s.object->setWorldTransform(colliderPose(c));
+  s.placedTurn = c.transform().rotation();
   s.syncedVersion = c.transform().version();
   world.addCollisionObject(s.object.get());
   // Still until something moves it; a sleeping body beside it then costs nothing.

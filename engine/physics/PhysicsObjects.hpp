@@ -58,6 +58,7 @@ struct ColliderState {
   ObjectLink link;
   bool inWorld = false;
   bool moving = false;        // its own object moved in the last sync
+  Quat placedTurn{1, 0, 0, 0};  // the turn its own object's basis was built from
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t localVersion = 0;  // a part's transform relative to its body's
   int layer = 0;

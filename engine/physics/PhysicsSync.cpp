@@ -57,12 +57,26 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
     return;
   }
   const btVector3 from = s.object->getWorldTransform().getOrigin();
-  s.object->setWorldTransform(colliderPose(c));
+  placeOwnObject(c);
   detail::placeBounds(broadphase, dispatcher, *s.object, s.object->getWorldTransform().getOrigin() - from);
   if (!s.moving) {
     s.moving = true;
     s.object->setActivationState(ACTIVE_TAG);
   }
+}
+
+void PhysicsWorld::Impl::placeOwnObject(Collider& c) {
+  auto& s = detail::stateOf(c);
+  const Transform& t = c.transform();
+  const Quat r = t.rotation();
+  const btVector3 at = bt::toBt(t.position() + r * (c.center() * t.lossyScale()));
+  // The basis is worked out from the turn alone: an unchanged turn (a projectile's) keeps it.
+  if (bt::sameBits(r, s.placedTurn)) {
+    s.object->setWorldTransform(btTransform(s.object->getWorldTransform().getBasis(), at));
+    return;
+  }
+  s.placedTurn = r;
+  s.object->setWorldTransform(btTransform(bt::toBt(r), at));
 }
 
 void detail::placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, btCollisionObject& object,
@@ -75,8 +89,10 @@ void detail::placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispat
   hi += reach;
   btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
   if (holds(proxy, lo, hi)) {
-    // Kept among the moving (else Bullet moves it to its tree of still objects, and back
-    // at its next move, a removal and an insertion each way).
+    // A rider's leaf stays as it is. Any other object is kept among the moving (else Bullet
+    // moves it to its tree of still objects, and back at its next move, a removal and an
+    // insertion each way).
+    if (Broadphase::isRider(proxy)) return;
     const btVector3 keptLo = proxy.m_aabbMin, keptHi = proxy.m_aabbMax;
     broadphase.setAabb(&proxy, keptLo, keptHi, &dispatcher);
     return;

@@ -63,13 +63,14 @@ class Broadphase final : public btDbvtBroadphase {
   void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
   void calculateOverlappingPairs(btDispatcher* dispatcher) override;
   void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  // A trigger riding a body, in a tree of its layer.
+  static bool isRider(const btBroadphaseProxy& proxy);
 
  private:
   // A rider's proxy keeps its tree in Bullet's stage field, past Bullet's own stages.
   static constexpr int kRiderStage = STAGECOUNT + 1;
   // The layer of the object's tree when it is a trigger riding a body; else -1.
   static int riderLayer(const void* clientObject);
-  static bool isRider(const btDbvtProxy& proxy);
   btDbvt& treeOf(const btDbvtProxy& proxy);
   // The layers any collider of the proxy's object collides with.
   std::uint32_t layersMet(const btDbvtProxy& proxy) const;
@@ -185,6 +186,8 @@ struct PhysicsWorld::Impl {
   // holds no body: what changes when a move should carry a dynamic body along.
   std::uint64_t carryVersion(const Rigidbody& b) const;
   btTransform colliderPose(const Collider& c) const;
+  // The collider's own object placed where its transform puts it.
+  void placeOwnObject(Collider& c);
   btTransform bodyPose(const Rigidbody& b) const;
 
   // --- contacts (PhysicsContacts.cpp) ---------------------------------------------------

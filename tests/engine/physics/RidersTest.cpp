@@ -104,6 +104,26 @@ TEST_F(Riders, AreMetByAnObjectMovedOntoThemAndByOneEnteringTheirLayer) {
   EXPECT_EQ(count(lines, "shyStill:triggerEnter:Shot"), 1);
 }
 
+// A rider's object keeps its basis while the turn stays the same bits: a turn builds it anew.
+TEST_F(Riders, TurnWithTheirBodyAfterMovingWithoutTurning) {
+  box("Post", Vec3(0, 0, 4), Vec3(1), false);
+  GameObject& bar = box("Bar", Vec3(0), Vec3(10, 0.2f, 0.2f));
+  bar.getComponent<BoxCollider>()->setIsTrigger(true);
+  bar.getComponent<Rigidbody>()->setIsKinematic(true);
+  listen(bar, "bar");
+  for (int i = 1; i <= 5; ++i) {
+    bar.transform().setPosition(Vec3(0.1f * static_cast<float>(i), 0, 0));
+    steps(1);
+  }
+  EXPECT_EQ(count(take(), "bar:triggerEnter:Post"), 0);
+  bar.transform().setRotation(glm::angleAxis(glm::radians(90.0f), axis::up));
+  steps(2);
+  EXPECT_EQ(count(take(), "bar:triggerEnter:Post"), 1);
+  bar.transform().setRotation(Quat(1, 0, 0, 0));
+  steps(2);
+  EXPECT_EQ(count(take(), "bar:triggerExit:Post"), 1);
+}
+
 TEST_F(Riders, AreFoundByQueriesThatAskForTriggers) {
   rider("Shot", Vec3(3, 0, 0), kShots, Vec3(0, 0, 10));
   steps(1);
