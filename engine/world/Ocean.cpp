@@ -16,6 +16,17 @@ double withinOneTurn(double radians) {
   constexpr double kTurn = 2 * std::numbers::pi;
   return radians - kTurn * std::round(radians / kTurn);
 }
+
+// An angle by its cosine and sine: the product of two is the turn by their sum.
+struct Turn {
+  double cos = 1, sin = 0;
+  // Brought within one turn first, so the float cosine and sine take their short path.
+  static Turn of(double radians) {
+    const auto r = static_cast<float>(withinOneTurn(radians));
+    return {std::cos(r), std::sin(r)};
+  }
+  Turn operator*(Turn o) const { return {cos * o.cos - sin * o.sin, cos * o.sin + sin * o.cos}; }
+};
 }  // namespace
 
 void Ocean::awake() {
@@ -97,6 +108,25 @@ float Ocean::Surface::height(float x, float z, std::size_t terms) const {
     h += w.amplitude * std::cos(w.k * (w.dx * x + w.dz * z) + phaseNow_[i]);
   }
   return h;
+}
+
+void Ocean::Surface::heightsOn(const Grid& grid, std::size_t terms, std::span<float> out) const {
+  std::fill(out.begin(), out.end(), seaLevel_);
+  const std::size_t perRow = static_cast<std::size_t>(std::max(grid.perRow, 0));
+  const std::size_t rows = std::min(static_cast<std::size_t>(std::max(grid.rows, 0)), perRow ? out.size() / perRow : 0);
+  for (std::size_t t = 0; t < terms; ++t) {
+    const Term& w = terms_[t];
+    // The wave's phase at a point less its phase now, in double: the corner's can be hundreds of radians.
+    const auto phaseAt = [&w](Vec2 p) { return double{w.k} * (double{w.dx} * p.x + double{w.dz} * p.y); };
+    const Turn alongI = Turn::of(phaseAt(grid.stepI));
+    const Turn alongJ = Turn::of(phaseAt(grid.stepJ));
+    Turn rowStart = Turn::of(phaseAt(grid.corner) + phaseNow_[t]);
+    float* h = out.data();
+    for (std::size_t i = 0; i < rows; ++i, rowStart = rowStart * alongI) {
+      Turn wave = rowStart;  // the wave's phase at the point
+      for (std::size_t j = 0; j < perRow; ++j, wave = wave * alongJ) *h++ += w.amplitude * static_cast<float>(wave.cos);
+    }
+  }
 }
 
 float Ocean::Surface::choppiness(float x, float z, std::size_t terms) const {

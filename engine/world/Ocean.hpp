@@ -8,6 +8,7 @@
 // Waves run on the engine's scaled time. With no waves authored, a set is made
 // from the wind when the ocean wakes.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -56,10 +57,24 @@ class Ocean final : public Component {
     float choppinessAt(float x, float z) const { return choppiness(x, z, all_); }
     float coarseChoppinessAt(float x, float z) const { return choppiness(x, z, coarse_); }
 
+    // Points (x, z) corner + i × stepI + j × stepJ, row i after row i − 1,
+    // j along a row, as a floating body's sample points lie.
+    struct Grid {
+      Vec2 corner, stepI, stepJ;
+      int rows = 0, perRow = 0;
+    };
+    // The heights at every point of the grid (out holds rows × perRow). Along
+    // the grid each wave's phase grows by the same angle per step, so its
+    // cosines follow from one another by turning: one sine and cosine per wave
+    // at the corner and one per step direction serve the whole grid.
+    void heightsOn(const Grid& grid, std::span<float> out) const { heightsOn(grid, all_, out); }
+    void coarseHeightsOn(const Grid& grid, std::span<float> out) const { heightsOn(grid, coarse_, out); }
+
    private:
     friend class Ocean;
     Surface(const Ocean& ocean, const float* phaseNow);
     float height(float x, float z, std::size_t terms) const;
+    void heightsOn(const Grid& grid, std::size_t terms, std::span<float> out) const;
     float choppiness(float x, float z, std::size_t terms) const;
 
     const Ocean::Term* terms_;

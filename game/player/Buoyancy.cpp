@@ -45,6 +45,7 @@ void Buoyancy::start() {
     return;
   }
   blobs = gridPoints(box->size(), SlicesX, SlicesZ, ypos);
+  pointsPerRow_ = SlicesZ;
   // Each point's share of the sink force is random, so a sinking body tilts as it goes.
   float sum = 0;
   for (std::size_t i = 0; i < blobs.size(); ++i) {

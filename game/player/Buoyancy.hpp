@@ -106,7 +106,8 @@ class Buoyancy : public Component {
 
   void simulate();
   void followVisibility();
-  float buoyancyAt(Vec3 w, const Water& water);
+  void askSeaHeights(const Water& water);
+  float buoyancyAt(Vec3 w, float seaHeight, const Water& water);
   void pushPoints(int picked);
   float averaged(std::vector<float>& ring, float value) const;
   void advanceCounters();
@@ -118,8 +119,11 @@ class Buoyancy : public Component {
 
   Ref<Rigidbody> body_;
   int ringSize_ = 0;
-  // Scratch of one update, by sample point: where it is, how fast it moves, its push.
+  int pointsPerRow_ = 0;  // of the sample grid, as laid at start
+  // Scratch of one update, by sample point: where it is, how fast it moves,
+  // the sea's height under it, its push.
   std::vector<Vec3> points_, velocities_, forces_;
+  std::vector<float> seaHeights_;
 };
 
 }  // namespace hover::game

@@ -12,19 +12,41 @@
 
 namespace hover::game {
 
+// The sea's height under each sample point, where the frame lets heights be
+// asked. On choppy water the surface seen above a point is shifted sideways
+// by the choppiness there; on smooth water the points' grid is asked whole.
+void Buoyancy::askSeaHeights(const Water& water) {
+  seaHeights_.resize(points_.size());
+  if (!water.enabled || !water.asked) return;
+  const Ocean::Surface& sea = water.surface;
+  if (!water.choppy) {
+    const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    const Vec3 corner = points_.front();
+    const auto perRow = static_cast<std::size_t>(pointsPerRow_);
+    const Ocean::Surface::Grid grid{flat(corner), flat(points_[perRow] - corner), flat(points_[1] - corner),
+                                    static_cast<int>(points_.size() / perRow), pointsPerRow_};
+    if (moreAccurate) sea.heightsOn(grid, seaHeights_);
+    else sea.coarseHeightsOn(grid, seaHeights_);
+    return;
+  }
+  for (std::size_t k = 0; k < points_.size(); ++k) {
+    const Vec3 w = points_[k];
+    const float x = w.x - sea.coarseChoppinessAt(w.x, w.z);
+    seaHeights_[k] = moreAccurate ? sea.heightAt(x, w.z) : sea.coarseHeightAt(x, w.z);
+  }
+}
+
 // Positive above the surface, negative below. Heights may only be asked in
 // the frames the ocean allows; in the others the last value stands in. The
 // coarse value is smoothed with the one before it, across points and updates.
-float Buoyancy::buoyancyAt(Vec3 w, const Water& water) {
+float Buoyancy::buoyancyAt(Vec3 w, float seaHeight, const Water& water) {
   if (!water.enabled) return magnitude * w.y;
   if (!water.asked) return bbboyancy;
-  const Ocean::Surface& sea = water.surface;
-  const float ch = water.choppy ? sea.coarseChoppinessAt(w.x, w.z) : 0.0f;
   float c = 0;
   if (moreAccurate) {
-    c = magnitude * (w.y - sea.heightAt(w.x - ch, w.z));
+    c = magnitude * (w.y - seaHeight);
   } else {
-    c = prevBuoyancy + (magnitude * (w.y - sea.coarseHeightAt(w.x - ch, w.z)) - prevBuoyancy) * 0.5f;
+    c = prevBuoyancy + (magnitude * (w.y - seaHeight) - prevBuoyancy) * 0.5f;
     prevBuoyancy = c;
   }
   bbboyancy = c;
@@ -55,9 +77,10 @@ void Buoyancy::pushPoints(int picked) {
   if (sideways) cpos = points_[static_cast<std::size_t>(picked)];
   // The pushes only add up until the physics step, so every point's velocity is the one before them.
   body.pointVelocities(points_, velocities_);
+  askSeaHeights(water);
   const bool average = averaging() && visible;
   for (std::size_t k = 0; k < n; ++k) {
-    float c = buoyancyAt(points_[k], water);
+    float c = buoyancyAt(points_[k], seaHeights_[k], water);
     if (sink) c = std::max(c, -3.0f) + sinkForces[k];
     if (average) c = averaged(prevBoya[k], c);
     forces_[k] = Vec3(0, -(dampCoeff * velocities_[k].y + c), 0);

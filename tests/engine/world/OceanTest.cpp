@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/host/Engine.hpp"
 #include "engine/reflect/FieldReader.hpp"
@@ -86,6 +87,27 @@ TEST_F(OceanTest, CoarseHeightsStayCloseToAccurateOnes) {
     }
   EXPECT_GT(largest, 0);                // they are different queries
   EXPECT_LT(o.coarseError(), 0.25f * total);  // and the coarse one carries most of the sea
+}
+
+// A grid's heights are its points' heights, far out on the sea where the
+// phases run to hundreds of radians, on a grid turned off the axes, accurate
+// and coarse, as the waves move.
+TEST_F(OceanTest, GridHeightsAreThoseOfItsPoints) {
+  Ocean& o = makeOcean(1);
+  const Ocean::Surface::Grid grid{{812.5f, -640.25f}, {0.8f, 1.3f}, {-1.1f, 0.6f}, 3, 4};
+  std::vector<float> all(12), coarse(12);
+  for (int frame = 0; frame < 3; ++frame, engine->step(0.02f)) {
+    const Ocean::Surface sea = o.surface();
+    sea.heightsOn(grid, all);
+    sea.coarseHeightsOn(grid, coarse);
+    for (int i = 0; i < grid.rows; ++i)
+      for (int j = 0; j < grid.perRow; ++j) {
+        const Vec2 p = grid.corner + static_cast<float>(i) * grid.stepI + static_cast<float>(j) * grid.stepJ;
+        const auto k = static_cast<std::size_t>(i * grid.perRow + j);
+        EXPECT_NEAR(all[k], sea.heightAt(p.x, p.y), 1e-4f) << "frame " << frame << ", point " << i << ", " << j;
+        EXPECT_NEAR(coarse[k], sea.coarseHeightAt(p.x, p.y), 1e-4f) << "frame " << frame << ", point " << i << ", " << j;
+      }
+  }
 }
 
 TEST_F(OceanTest, SeaLevelFollowsTheObjectAndACalmSeaIsFlat) {
