@@ -101,7 +101,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  detail::TriggerOverlaps triggerOverlaps{config, dispatcher};  // sphere-box trigger pairs
+  detail::TriggerOverlaps triggerOverlaps{config, dispatcher};  // sphere-box and box-box trigger pairs
   Broadphase broadphase{owner.layers_};
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
