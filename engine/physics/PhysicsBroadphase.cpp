@@ -8,6 +8,8 @@
 // longer walks the other bullets of its stream, and an enemy boat not the bullets it
 // fires. Which pairs exist is unchanged: the walks skipped find only pairs the pair
 // filter refuses (it asks the same layer matrix first).
+#include <bit>
+
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {
@@ -63,13 +65,15 @@ std::uint32_t Broadphase::layersMet(const btDbvtProxy& proxy) const {
   return met;
 }
 
+template <class F>
+void Broadphase::eachTree(std::uint32_t layers, F&& f) {
+  for (std::uint32_t left = layers & occupied_; left != 0; left &= left - 1)
+    f(riders_[static_cast<std::size_t>(std::countr_zero(left))]);
+}
+
 void Broadphase::findRiderPairs(btDbvtProxy& proxy) {
   PairFinder finder(*this);
-  const std::uint32_t met = layersMet(proxy);
-  for (std::size_t layer = 0; layer < riders_.size(); ++layer) {
-    btDbvt& tree = riders_[layer];
-    if (tree.m_root && (met >> layer & 1u)) tree.collideTTpersistentStack(tree.m_root, proxy.leaf, finder);
-  }
+  eachTree(layersMet(proxy), [&](btDbvt& tree) { tree.collideTTpersistentStack(tree.m_root, proxy.leaf, finder); });
 }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -87,6 +91,7 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
   proxy->stage = kRiderStage + layer;
   proxy->m_uniqueId = ++m_gid;
   proxy->leaf = treeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+  occupied_ |= 1u << layer;
   // In the order Bullet's own insertion looks: moving objects, then still ones.
   PairFinder finder(*this);
   m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, finder);
@@ -101,7 +106,9 @@ void Broadphase::destroyProxy(btBroadphaseProxy* absproxy, btDispatcher* dispatc
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
     return;
   }
-  treeOf(*proxy).remove(proxy->leaf);
+  btDbvt& tree = treeOf(*proxy);
+  tree.remove(proxy->leaf);
+  if (!tree.m_root) occupied_ &= ~(1u << (proxy->stage - kRiderStage));
   m_paircache->removeOverlappingPairsContainingProxy(proxy, dispatcher);
   btAlignedFree(proxy);
   m_needcleanup = true;
@@ -149,26 +156,23 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
                          const btVector3& aabbMin, const btVector3& aabbMax) {
   btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
   RayTester tester(rayCallback);
-  for (btDbvt& tree : riders_) {
-    if (!tree.m_root) continue;
+  eachTree(LayerMatrix::kAll, [&](btDbvt& tree) {
     tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
                          rayCallback.m_lambda_max, aabbMin, aabbMax, m_rayTestStacks[0], tester);
-  }
+  });
 }
 
 void Broadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
   btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
   BoxTester tester(callback);
   const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-  for (btDbvt& tree : riders_)
-    if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, box, boxStack_, tester);
+  eachTree(LayerMatrix::kAll, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, box, boxStack_, tester); });
 }
 
 void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
   btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
   // Moving leaves wear a tree down; Bullet re-sorts a share of its moving tree each step.
-  for (btDbvt& tree : riders_)
-    if (tree.m_root) tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100);
+  eachTree(LayerMatrix::kAll, [&](btDbvt& tree) { tree.optimizeIncremental(1 + (tree.m_leaves * m_dupdates) / 100); });
 }
 
 void Broadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

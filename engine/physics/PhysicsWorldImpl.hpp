@@ -76,9 +76,13 @@ class Broadphase final : public btDbvtBroadphase {
   std::uint32_t layersMet(const btDbvtProxy& proxy) const;
   // Pairs with the riders of every layer the proxy's object meets.
   void findRiderPairs(btDbvtProxy& proxy);
+  // f(tree) for the riders' tree of each of these layers that holds any.
+  template <class F>
+  void eachTree(std::uint32_t layers, F&& f);
 
   const LayerMatrix& layers_;
   std::array<btDbvt, LayerMatrix::kLayers> riders_;
+  std::uint32_t occupied_ = 0;  // the layers whose tree holds a rider
   btNodeStack boxStack_;  // scratch of box queries
 };
 
