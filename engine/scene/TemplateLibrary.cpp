@@ -10,12 +10,13 @@
 #include "engine/scene/JsonFiles.hpp"
 
 namespace hover {
-TemplateLibrary::TemplateLibrary(Engine& engine) : engine_(engine) {}
+TemplateLibrary::TemplateLibrary(Engine& engine)
+    : engine_(engine), folderLabel_(jsonfiles::label(engine.assets(), "templates/")) {}
 
 TemplateLibrary::~TemplateLibrary() = default;
 
 std::string TemplateLibrary::label(std::string_view name) const {
-  return jsonfiles::label(engine_.assets(), "templates/" + std::string(name) + ".json");
+  return folderLabel_ + std::string(name) + ".json";
 }
 
 const TemplateLibrary::Entry& TemplateLibrary::find(std::string_view name) { return lookup(name); }

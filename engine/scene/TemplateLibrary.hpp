@@ -78,6 +78,7 @@ class TemplateLibrary final : public EngineSystem {
   std::string chainPath(const std::string& name);
 
   Engine& engine_;
+  const std::string folderLabel_;  // "assets/templates/": the engine's asset folder never changes
   int visits_ = 0, groups_ = 0;
   std::unordered_map<std::string, Entry> entries_;
   std::vector<std::string> defined_;  // by define()
