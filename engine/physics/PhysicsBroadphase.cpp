@@ -72,6 +72,7 @@ void Broadphase::eachTree(std::uint32_t layers, F&& f) {
 }
 
 void Broadphase::findRiderPairs(btDbvtProxy& proxy) {
+  if (!occupied_) return;  // no rider anywhere: no layers to look up
   PairFinder finder(*this);
   eachTree(layersMet(proxy), [&](btDbvt& tree) { tree.collideTTpersistentStack(tree.m_root, proxy.leaf, finder); });
 }
@@ -118,6 +119,10 @@ void Broadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, 
                          btDispatcher* dispatcher) {
   auto* proxy = static_cast<btDbvtProxy*>(absproxy);
   if (!isRider(*proxy)) {
+    if (!occupied_) {
+      btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+      return;
+    }
     // Bullet walks its two trees when the object wakes from the still tree or its leaf moves.
     const bool wasStill = proxy->stage == STAGECOUNT;
     const btDbvtNode* leaf = proxy->leaf;
