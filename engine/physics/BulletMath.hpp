@@ -23,6 +23,11 @@ inline bool sameBits(const btVector3& a, const btVector3& b) {
     if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
   return true;
 }
+inline bool sameBits(const Vec3& a, const Vec3& b) {
+  for (int i = 0; i < 3; ++i)
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  return true;
+}
 inline bool sameBits(const Quat& a, const Quat& b) {
   for (int i = 0; i < 4; ++i)
     if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;

@@ -59,7 +59,17 @@ void solveAlone(btRigidBody& body, btScalar dt) {
 // Bullet's end of step: a body slow for long enough wants to sleep, and an island
 // that wanted to sleep last step sleeps (a lone body is its own island).
 void updateActivation(btRigidBody& body, btScalar dt) {
-  body.updateDeactivation(dt);
+  // Bullet's updateDeactivation, but a body too fast to rest (a projectile's case) is made
+  // active at once: Bullet sets its state to 0, and it wants no sleep, so it is made active.
+  if (const int state = body.getActivationState(); state != ISLAND_SLEEPING && state != DISABLE_DEACTIVATION) {
+    const btScalar linear = body.getLinearSleepingThreshold(), angular = body.getAngularSleepingThreshold();
+    if (body.getLinearVelocity().length2() >= linear * linear || body.getAngularVelocity().length2() >= angular * angular) {
+      body.setDeactivationTime(0);
+      if (state != ACTIVE_TAG) body.setActivationState(ACTIVE_TAG);
+      return;
+    }
+    body.setDeactivationTime(body.getDeactivationTime() + dt);
+  }
   if (!body.wantsSleeping()) {
     if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
     return;

@@ -90,6 +90,7 @@ struct BodyState {
   // The turn last written to the transform, from this basis, leaving it at this version.
   btMatrix3x3 writtenBasis = btMatrix3x3::getIdentity();
   Quat writtenRotation{1, 0, 0, 0};
+  Vec3 writtenCom{0}, writtenOffset{0};  // the centre of mass, and it turned by writtenRotation
   std::uint64_t writtenVersion = ~0ull;
   std::uint64_t syncedVersion = ~0ull;
   std::uint64_t syncedCarry = ~0ull;  // the part of the version that carries it (see carryVersion)

@@ -194,9 +194,13 @@ void PhysicsWorld::Impl::placeTransform(Rigidbody& b) {
     s.writtenBasis = t.getBasis();
     s.writtenRotation = bt::fromBt(t.getRotation());
   }
-  const Quat& r = s.writtenRotation;
-  tr.setPosition(bt::fromBt(t.getOrigin()) - r * s.com);
-  if (!sameTurn) tr.setRotation(r);
+  // The centre of mass turned with the body: the same turn of the same centre, the same offset.
+  if (!sameTurn || !bt::sameBits(s.com, s.writtenCom)) {
+    s.writtenCom = s.com;
+    s.writtenOffset = s.writtenRotation * s.com;
+  }
+  tr.setPosition(bt::fromBt(t.getOrigin()) - s.writtenOffset);
+  if (!sameTurn) tr.setRotation(s.writtenRotation);
   s.writtenVersion = tr.version();
   markSynced(b);
 }
@@ -208,7 +212,8 @@ void PhysicsWorld::Impl::markSynced(Rigidbody& b) {
 }
 
 std::uint64_t PhysicsWorld::Impl::carryVersion(const Rigidbody& b) const {
-  // A transform's version is its own count plus its parent's version.
+  // A transform's version is its own count plus its parent's version: a root's is its own.
+  if (!b.transform().parent()) return b.transform().version();
   std::uint64_t sum = 0;
   for (const Transform* t = &b.transform(); t; t = t->parent()) {
     if (t != &b.transform() && bodyOn(t->gameObject())) continue;
