@@ -32,18 +32,21 @@ void Component::setEnabled(bool on) {
 
 void Component::invoke(std::string_view op, float delay) {
   std::vector<Value> none;
-  if (checkedOperation(*this, "invoke", op, none)) engine().invoker().schedule(*this, op, delay, 0, false);
+  if (const OpInfo* info = checkedOperation(*this, "invoke", op, none))
+    engine().invoker().schedule(*this, *info, delay, 0, false);
 }
 void Component::invokeRepeating(std::string_view op, float delay, float period) {
   std::vector<Value> none;
-  if (checkedOperation(*this, "invokeRepeating", op, none)) engine().invoker().schedule(*this, op, delay, period, true);
+  if (const OpInfo* info = checkedOperation(*this, "invokeRepeating", op, none))
+    engine().invoker().schedule(*this, *info, delay, period, true);
 }
 void Component::cancelInvoke(std::string_view op) {
-  if (knownOperation(*this, "cancelInvoke", op)) engine().invoker().cancel(*this, op);
+  if (const OpInfo* info = knownOperation(*this, "cancelInvoke", op)) engine().invoker().cancel(*this, *info);
 }
 void Component::cancelInvoke() { engine().invoker().cancelAll(*this); }
 bool Component::isInvoking(std::string_view op) const {
-  return knownOperation(*this, "isInvoking", op) && engine().invoker().pending(*this, op);
+  const OpInfo* info = knownOperation(*this, "isInvoking", op);
+  return info && engine().invoker().pending(*this, *info);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) { return engine().routines().start(*this, std::move(routine)); }

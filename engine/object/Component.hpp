@@ -107,6 +107,7 @@ class Component : public Entity {
  private:
   friend class GameObject;
   friend class World;
+  friend class Invoker;
   GameObject* object_ = nullptr;
   mutable const TypeInfo* type_ = nullptr;  // looked up on first use
   std::uint64_t order_ = 0;  // creation order, for start and update order
@@ -117,6 +118,7 @@ class Component : public Entity {
   bool enableNotified_ = false;  // onEnable delivered and not yet matched by onDisable
   bool destroyRequested_ = false;
   bool startQueued_ = false;
+  bool hasCalls_ = false;  // given a delayed call at some time; until then the invoker holds none of its
 };
 
 // Which per-frame hooks T overrides, worked out from the declared member types:

@@ -3,74 +3,102 @@
 #include <algorithm>
 
 #include "engine/host/Engine.hpp"
+#include "engine/reflect/TypeRegistry.hpp"
 
 namespace hover {
 
-void Invoker::schedule(Component& owner, std::string_view op, float delay, float period, bool repeating) {
+void Invoker::schedule(Component& owner, const OpInfo& op, float delay, float period, bool repeating) {
   const Time& t = engine_.time();
-  calls_.push_back(Call{Ref<Component>(owner), std::string(op), t.time() + std::max(0.0f, delay), period,
-                        repeating && period > 0, t.frameCount(), nextSeq_++});
+  owner.hasCalls_ = true;
+  const std::uint32_t slot =
+      newSlot(Call{.owner = Ref<Component>(owner), .op = &op, .period = period, .repeating = repeating && period > 0,
+                   .frame = t.frameCount()});
+  queue_.push(Turn{t.time() + std::max(0.0f, delay), nextSeq_++, slot});
 }
 
-void Invoker::cancel(const Component& owner, std::string_view op) {
+std::uint32_t Invoker::newSlot(Call call) {
+  if (freeSlots_.empty()) {
+    calls_.push_back(call);
+    return static_cast<std::uint32_t>(calls_.size() - 1);
+  }
+  const std::uint32_t slot = freeSlots_.back();
+  freeSlots_.pop_back();
+  calls_[slot] = call;
+  return slot;
+}
+
+void Invoker::release(std::uint32_t slot) {
+  calls_[slot] = Call{};
+  freeSlots_.push_back(slot);
+}
+
+template <class Match>
+void Invoker::cancelWhere(const Component& owner, Match match) {
+  if (!owner.hasCalls_) return;
   const Ref<Component> who(const_cast<Component*>(&owner));
-  for (auto& c : calls_)
-    if (c.owner == who && c.op == op) c.cancelled = true;
+  for (Call& c : calls_)
+    if (c.inUse() && c.owner == who && match(c)) c.cancelled = true;
+}
+
+void Invoker::cancel(const Component& owner, const OpInfo& op) {
+  cancelWhere(owner, [&](const Call& c) { return c.op == &op; });
 }
 
 void Invoker::cancelAll(const Component& owner) {
-  const Ref<Component> who(const_cast<Component*>(&owner));
-  for (auto& c : calls_)
-    if (c.owner == who) c.cancelled = true;
+  cancelWhere(owner, [](const Call&) { return true; });
 }
 
-bool Invoker::pending(const Component& owner, std::string_view op) const {
+bool Invoker::pending(const Component& owner, const OpInfo& op) const {
+  if (!owner.hasCalls_) return false;
   const Ref<Component> who(const_cast<Component*>(&owner));
   return std::any_of(calls_.begin(), calls_.end(),
-                     [&](const Call& c) { return !c.cancelled && !c.spent && c.owner == who && c.op == op; });
+                     [&](const Call& c) { return c.waiting() && c.owner == who && c.op == &op; });
+}
+
+std::size_t Invoker::count() const {
+  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.waiting(); }));
 }
 
 void Invoker::runDue() {
-  if (calls_.empty()) return;
+  if (queue_.empty()) return;
   const double now = engine_.time().time();
   const std::int64_t frame = engine_.time().frameCount();
-  // Pick the due ones first: calls made while running wait for a later frame.
-  std::vector<std::size_t> due;
-  for (std::size_t i = 0; i < calls_.size(); ++i) {
-    const Call& c = calls_[i];
-    if (!c.cancelled && !c.spent && c.due <= now && c.frame < frame) due.push_back(i);
+  // Take the due calls off the queue first: calls made while they run wait for
+  // a later frame, and so do the ones asked for earlier in this frame.
+  std::vector<Turn> due = std::move(dueScratch_);
+  due.clear();
+  std::vector<Turn> askedThisFrame;
+  while (!queue_.empty() && queue_.top().due <= now) {
+    const Turn turn = queue_.top();
+    queue_.pop();
+    const Call& c = calls_[turn.slot];
+    if (c.cancelled || !c.owner) release(turn.slot);
+    else if (c.frame < frame) due.push_back(turn);
+    else askedThisFrame.push_back(turn);
   }
-  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-    return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].seq < calls_[b].seq;
-  });
-  // Copy what each call needs: the list may grow while one runs.
-  struct Job {
-    std::uint64_t seq;
-    Ref<Component> owner;
-    std::string op;
-  };
-  std::vector<Job> jobs;
-  jobs.reserve(due.size());
-  for (std::size_t i : due) {
-    Call& c = calls_[i];
-    jobs.push_back({c.seq, c.owner, c.op});
+  for (const Turn& turn : askedThisFrame) queue_.push(turn);
+  for (const Turn& turn : due) {
+    Call& c = calls_[turn.slot];
     if (c.repeating) {
-      c.due += c.period;
       c.frame = frame;
+      queue_.push(Turn{turn.due + c.period, turn.seq, turn.slot});
     } else {
       c.spent = true;
     }
   }
-  for (const Job& job : jobs) {
-    // Cancelled by an earlier call of this frame?
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == job.seq; });
-    if (it == calls_.end()) continue;
-    if (it->cancelled) continue;
-    Component* owner = job.owner.get();
-    if (!owner) continue;
-    engine_.world().guarded(owner, job.op.c_str(), [&] { owner->call(job.op); });
-  }
-  std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.spent || !c.owner; });
+  for (const Turn& turn : due) run(turn);
+  for (const Turn& turn : due)
+    if (calls_[turn.slot].spent) release(turn.slot);
+  dueScratch_ = std::move(due);
+}
+
+void Invoker::run(const Turn& turn) {
+  const Call& c = calls_[turn.slot];  // read before the call: it may schedule more and move the list
+  if (c.cancelled) return;            // by an earlier call of this frame
+  Component* owner = c.owner.get();
+  if (!owner) return;
+  const OpInfo& op = *c.op;
+  engine_.world().guarded(owner, op.name.c_str(), [&] { op.call(*owner, {}); });
 }
 
 }  // namespace hover

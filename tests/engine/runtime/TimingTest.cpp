@@ -11,11 +11,16 @@ struct Counter : Component {
   int ticks = 0;
   int pings = 0;
   std::vector<std::string> steps;
-  void Tick() { ++ticks; }
+  void Tick() {
+    ++ticks;
+    steps.push_back("tick");
+  }
   void Ping() {
     ++pings;
+    steps.push_back("ping");
     cancelInvoke("Tick");  // a call may cancel others due in the same frame
   }
+  void Pong() { steps.push_back("pong"); }
   void TickSoon() { invoke("Tick", 0); }
   Routine sequence() {
     steps.push_back("begin");
@@ -47,6 +52,7 @@ struct Counter : Component {
     t.op("Tick", &Counter::Tick);
     t.op("Ping", &Counter::Ping);
     t.op("TickSoon", &Counter::TickSoon);
+    t.op("Pong", &Counter::Pong);
     t.routine("sequence", &Counter::sequence);
   }
 };
@@ -184,6 +190,39 @@ TEST_F(Timing, SeveralCallsOfOneNameRunAndACallCanCancelTheRest) {
   frames(2);
   EXPECT_EQ(c.pings, 1);
   EXPECT_EQ(c.ticks, 2);
+}
+
+// Calls asked for in any order run by due time, then by order of asking; a
+// repeating call takes its next turn among the others by its new due time, at
+// most once a frame.
+TEST_F(Timing, CallsRunByDueTimeThenByOrderOfAsking) {
+  c.invoke("Tick", 0.35f);
+  c.invokeRepeating("Pong", 0.15f, 0.1f);  // 0.15, 0.25, 0.35, ...
+  c.invoke("Tick", 0.1f);
+  c.invoke("Ping", 0.1f);  // asked after the 0.1 Tick: runs after it, cancelling the 0.35 one
+  engine->step(0.3f);
+  EXPECT_EQ(c.steps, (std::vector<std::string>{"tick", "ping", "pong"})) << "one turn of Pong a frame";
+  engine->step(0.1f);  // 0.4 s: Pong's turns at 0.25 then 0.35, one a frame
+  engine->step(0.01f);
+  EXPECT_EQ(c.steps, (std::vector<std::string>{"tick", "ping", "pong", "pong", "pong"}));
+  EXPECT_EQ(c.ticks, 1) << "the cancelled Tick never ran";
+  EXPECT_EQ(engine->invoker().count(), 1u) << "only Pong still to run";
+  c.cancelInvoke("Pong");
+  EXPECT_EQ(engine->invoker().count(), 0u);
+  EXPECT_FALSE(c.isInvoking("Pong"));
+}
+
+// A cancelled call keeps its place until its due time; calls asked for meanwhile
+// get places of their own and run, and the cancelled one still does not.
+TEST_F(Timing, CancelledCallsDoNotLendTheirPlaceToLaterOnes) {
+  c.invoke("Tick", 0.5f);
+  c.cancelInvoke("Tick");
+  c.invoke("Pong", 0.1f);
+  frames(3);
+  c.invoke("Pong", 0.4f);  // due after the cancelled Tick's time
+  frames(7);
+  EXPECT_EQ(c.steps, (std::vector<std::string>{"pong", "pong"}));
+  EXPECT_EQ(engine->invoker().count(), 0u);
 }
 
 TEST_F(Timing, RoutineWaitsEachKind) {
