@@ -27,15 +27,20 @@ void GameObject::setTag(std::string tag) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  const std::uint64_t version = world_->activeVersion_;
+  if (activeKeptAt_ != version) {
+    const Transform* parent = transform_ ? transform_->parent() : nullptr;  // none yet while it is being made
+    activeKept_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeKeptAt_ = version;
+  }
+  return activeKept_;
 }
 
 void GameObject::setActive(bool active) {
   if (active == activeSelf_) return;
   const bool before = activeInHierarchy();
   activeSelf_ = active;
+  world_->activityChanged();
   const bool after = activeInHierarchy();
   if (before != after) world_->activationChanged(*this, after);
 }

@@ -92,7 +92,12 @@ class GameObject final : public Entity {
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   std::uint64_t order_ = 0;      // creation order, for "first match" lookups
+  std::uint64_t rootOrder_ = 0;  // when it last became a scene root: the world's root list is in this order
   std::size_t worldIndex_ = 0;   // position in the world's object list
+  // activeInHierarchy's last answer, good while the world's activity version
+  // (moved on by any change of an active flag or a parent) is the one it was worked out at.
+  mutable std::uint64_t activeKeptAt_ = 0;
+  mutable bool activeKept_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

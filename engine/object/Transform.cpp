@@ -80,6 +80,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (old) std::erase(old->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  World& world = gameObject().world();
+  world.activityChanged();
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
@@ -92,7 +94,6 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   const std::uint64_t above = parent_ ? parent_->version() : 0;
   if (before > above) version_ = std::max(version_, before - above);
   touch();
-  World& world = gameObject().world();
   world.rootsChanged(*this, old);
   const bool nowActive = gameObject().activeInHierarchy();
   if (wasActive != nowActive) world.activationChanged(gameObject(), nowActive);

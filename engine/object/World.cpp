@@ -34,7 +34,7 @@ GameObject& World::create(std::string name) {
   go.order_ = nextOrder_++;
   go.worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
-  roots_.push_back(&go);
+  addRoot(go);
   byName_[go.name_].push_back(&go);
   byTag_[go.tag_].push_back(&go);
   go.transform_ = &go.addComponent<Transform>();
@@ -190,7 +190,7 @@ void World::runHook(Hook hook) {
 void World::destroy(GameObject& object, float delay) {
   if (object.destroyRequested_) return;
   if (delay > 0) {
-    timedDestroy_.push_back({Ref<GameObject>(object), engine_.time().time() + delay});
+    timedDestroy_.push({engine_.time().time() + delay, nextTimedSeq_++, Ref<GameObject>(object)});
     return;
   }
   std::vector<GameObject*> subtree;
@@ -211,14 +211,11 @@ void World::destroy(Component& component) {
 
 void World::flushDestroys() {
   const double now = engine_.time().time();
-  if (!timedDestroy_.empty()) {
+  if (!timedDestroy_.empty() && timedDestroy_.top().due <= now) {
     std::vector<Timed> due;
-    std::erase_if(timedDestroy_, [&](const Timed& t) {
-      if (!t.object) return true;
-      if (t.due > now) return false;
-      due.push_back(t);
-      return true;
-    });
+    for (; !timedDestroy_.empty() && timedDestroy_.top().due <= now; timedDestroy_.pop()) due.push_back(timedDestroy_.top());
+    // What is due goes in order of asking.
+    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) { return a.seq < b.seq; });
     for (auto& t : due)
       if (t.object) destroy(*t.object);
   }
@@ -269,10 +266,11 @@ void World::flushDestroys() {
 }
 
 // Every handler has run: names, tags and components are final. Each index list
-// loses just its leaving entries; the lists of all live objects are not read through.
+// (and the root list) loses just its leaving entries; the lists of all live
+// objects are not read through.
 void World::dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& objects,
                             const std::vector<std::unique_ptr<Component>>& components,
-                            std::vector<GameObject*>& roots) {
+                            const std::vector<GameObject*>& roots) {
   std::vector<Leaving<GameObject>> objectsLeaving;
   std::vector<Leaving<Component>> componentsLeaving;
   auto leaves = [&](Component& c) {
@@ -288,20 +286,17 @@ void World::dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& obje
     for (const auto& c : go->components_) leaves(*c);
   }
   for (const auto& c : components) leaves(*c);
+  for (GameObject* root : roots) objectsLeaving.push_back({&roots_, root->rootOrder_, root});
   takeOut(objectsLeaving);
   takeOut(componentsLeaving);
-
-  if (!roots.empty()) {
-    std::sort(roots.begin(), roots.end(), std::less<>());
-    std::erase_if(roots_, [&](GameObject* r) { return std::binary_search(roots.begin(), roots.end(), r, std::less<>()); });
-  }
   auto gone = [](auto* p) { return p->destroyRequested_; };
   std::erase_if(kept_, gone);
   std::erase_if(startQueue_, gone);
   std::erase_if(batched_, gone);
 }
 
-// Each list is in creation order, and what goes is mostly recent: the first
+// Each list is in creation order (the root list in order of becoming a root),
+// and what goes is mostly recent: the first
 // leaving entry is found scanning back from the end, and the list is compacted
 // from there comparing addresses only. The entries that stay are not read, so
 // their objects (likely out of the cache) are not touched.
@@ -354,7 +349,7 @@ void World::unloadScene(const std::vector<GameObject*>& spare) {
 
 void World::clear() {
   for (GameObject* root : std::vector<GameObject*>(roots_)) destroy(*root);
-  timedDestroy_.clear();
+  timedDestroy_ = {};
   flushDestroys();
 }
 
@@ -422,11 +417,16 @@ void World::retagged(GameObject& go, const std::string& before) {
   insertByOrder(byTag_[go.tag_], go);
 }
 
+void World::addRoot(GameObject& go) {
+  go.rootOrder_ = nextRootOrder_++;
+  roots_.push_back(&go);
+}
+
 void World::rootsChanged(Transform& t, Transform* oldParent) {
   ++hierarchyVersion_;
   GameObject* go = &t.gameObject();
   if (!oldParent && t.parent_) std::erase(roots_, go);
-  if (oldParent && !t.parent_) roots_.push_back(go);
+  if (oldParent && !t.parent_) addRoot(*go);
   // A kept root put under another object is kept through its new root.
   if (t.parent_ && std::find(kept_.begin(), kept_.end(), go) != kept_.end()) {
     std::erase(kept_, go);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -114,6 +115,9 @@ class World {
   void renamed(GameObject& go, const std::string& before);
   void retagged(GameObject& go, const std::string& before);
   void rootsChanged(Transform& t, Transform* oldParent);
+  void addRoot(GameObject& go);
+  // An active flag or a parent changed: every object's kept activeInHierarchy is stale.
+  void activityChanged() { ++activeVersion_; }
   void destroyComponentNow(Component& c);
   // An entry of one index list (by name, tag, type, hook) that goes.
   template <class T>
@@ -123,7 +127,7 @@ class World {
     T* entry;
   };
   void dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& objects,
-                       const std::vector<std::unique_ptr<Component>>& components, std::vector<GameObject*>& roots);
+                       const std::vector<std::unique_ptr<Component>>& components, const std::vector<GameObject*>& roots);
   template <class T>
   static void takeOut(std::vector<Leaving<T>>& leaving);
   template <class Call>
@@ -135,7 +139,12 @@ class World {
   std::vector<GameObject*> roots_;
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
-  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+  // Keyed by where the type's name lives rather than by hashing the name: the
+  // program is linked statically, so each type has one type_info and one name.
+  struct TypeAddressHash {
+    std::size_t operator()(std::type_index t) const noexcept { return std::hash<const void*>()(t.name()); }
+  };
+  std::unordered_map<std::type_index, std::vector<Component*>, TypeAddressHash> byType_;
   std::vector<GameObject*> kept_;
   std::array<std::vector<Component*>, 3> hookLists_;  // update, fixed, late
   std::vector<Component*> startQueue_;
@@ -145,12 +154,19 @@ class World {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   struct Timed {
-    Ref<GameObject> object;
     double due;
+    std::uint64_t seq;  // order of asking
+    Ref<GameObject> object;
+    bool operator>(const Timed& o) const { return due != o.due ? due > o.due : seq > o.seq; }
   };
-  std::vector<Timed> timedDestroy_;
+  // Soonest first, so a frame reads only what is due; one whose object went
+  // meanwhile is dropped when its time comes.
+  std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>> timedDestroy_;
+  std::uint64_t nextTimedSeq_ = 1;
   std::uint64_t nextOrder_ = 1;
   std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t nextRootOrder_ = 1;
+  std::uint64_t activeVersion_ = 1;
   std::array<std::string, kLayerCount> layers_;
   ErrorHandler onError_;
   DestroyListener onComponentGone_;

@@ -28,6 +28,13 @@ struct Probe : Component {
 };
 
 struct Quiet : Component {};
+// Notes only its own destruction.
+struct Farewell : Component {
+  std::string label;
+  void onDestroy() override {
+    if (journal) journal->push_back(label + ":destroy");
+  }
+};
 struct Toucher : Component {
   void onCollisionStay(const Collision&) override {}
 };
@@ -131,6 +138,62 @@ TEST_F(Lifecycle, DeactivatingParentDisablesChildrenOnly) {
   EXPECT_EQ(take(), Lines({"b:enable"}));
 }
 
+// Each step changes one active flag or one parent, then the leaf is asked
+// (its answer is kept between changes, so a stale one would show here).
+TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+  GameObject& root = world.create("root");
+  GameObject& mid = world.create("mid");
+  GameObject& leaf = world.create("leaf");
+  GameObject& shelf = world.create("shelf");
+  mid.transform().setParent(&root.transform());
+  leaf.transform().setParent(&mid.transform());
+  shelf.setActive(false);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool leafActive;
+  };
+  const std::vector<Step> steps = {
+      {"all on", [] {}, true},
+      {"root off", [&] { root.setActive(false); }, false},
+      {"root on", [&] { root.setActive(true); }, true},
+      {"mid off", [&] { mid.setActive(false); }, false},
+      {"moved to root, past the inactive mid", [&] { leaf.transform().setParent(&root.transform()); }, true},
+      {"moved under the inactive shelf", [&] { leaf.transform().setParent(&shelf.transform()); }, false},
+      {"shelf on", [&] { shelf.setActive(true); }, true},
+      {"leaf off", [&] { leaf.setActive(false); }, false},
+      {"leaf on", [&] { leaf.setActive(true); }, true},
+      {"shelf under the inactive mid", [&] { shelf.transform().setParent(&mid.transform()); }, false},
+      {"a scene root again", [&] { leaf.transform().setParent(nullptr); }, true},
+  };
+  for (const Step& step : steps) {
+    EXPECT_TRUE(root.activeInHierarchy() || !root.activeSelf());  // answers kept on the way
+    step.change();
+    EXPECT_EQ(leaf.activeInHierarchy(), step.leafActive) << step.what;
+    EXPECT_EQ(leaf.activeInHierarchy(), step.leafActive) << step.what << ", asked again";
+  }
+}
+
+// The root list is in the order objects became roots; one that goes leaves
+// the rest in that order, and lookups by path keep finding the first.
+TEST_F(Lifecycle, RootsKeepTheOrderTheyBecameRootsIn) {
+  GameObject& a = world.create("x");
+  GameObject& b = world.create("y");
+  GameObject& c = world.create("x");
+  a.transform().setParent(&b.transform());
+  a.transform().setParent(nullptr);
+  EXPECT_EQ(world.roots(), std::vector<GameObject*>({&b, &c, &a}));
+  EXPECT_EQ(world.findByPath("x"), &c);
+  world.destroy(c);
+  engine->step(0.001f);
+  EXPECT_EQ(world.roots(), std::vector<GameObject*>({&b, &a}));
+  EXPECT_EQ(world.findByPath("x"), &a);
+  GameObject& d = world.create("d");
+  world.destroy(b);
+  engine->step(0.001f);
+  EXPECT_EQ(world.roots(), std::vector<GameObject*>({&a, &d}));
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrame) {
   auto& a = world.create("a");
   auto& child = world.create("child");
@@ -214,6 +277,34 @@ TEST_F(Lifecycle, DestroyAfterDelayUsesScaledTime) {
   engine->time().setTimeScale(1);
   engine->step(0.3f);
   EXPECT_FALSE(r);
+}
+
+// Each timed destruction comes at its own time, whatever the order of asking;
+// those that come due in one frame go in the order they were asked for.
+TEST_F(Lifecycle, TimedDestructionsGoWhenDueInOrderOfAsking) {
+  auto farewell = [&](const char* name) -> GameObject& {
+    GameObject& go = world.create(name);
+    go.addComponent<Farewell>().label = name;
+    return go;
+  };
+  GameObject& late = farewell("late");
+  GameObject& b = farewell("b");
+  GameObject& a = farewell("a");
+  GameObject& gone = farewell("gone");
+  world.destroy(late, 0.9f);
+  world.destroy(b, 0.4f);
+  world.destroy(gone, 0.2f);
+  world.destroy(a, 0.3f);
+  world.destroy(gone);  // goes at once; its timed one finds nothing later
+  engine->step(0.1f);
+  EXPECT_EQ(take(), Lines({"gone:destroy"}));
+  engine->step(0.32f);  // 0.42 s: a and b are due
+  EXPECT_EQ(take(), Lines({"b:destroy", "a:destroy"}));
+  engine->step(0.3f);
+  EXPECT_EQ(world.findByName("late"), &late);
+  engine->step(0.2f);
+  EXPECT_EQ(take(), Lines({"late:destroy"}));
+  EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrder) {
