@@ -1,6 +1,8 @@
 #include "autopilot/Controls.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/host/Engine.hpp"
@@ -21,15 +23,30 @@ constexpr float kThrottleSlack = 0.01f;
 // Past the bar's ends a finger pins the value at the end.
 constexpr float kPastTheEnd = 20;
 
-template <class Visit>
-void forEachObject(World& world, Visit&& visit) {
-  std::vector<GameObject*> stack = world.roots();
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    visit(*go);
-    for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+// Where a walk down the whole scene (the last root first, then depth first,
+// the last child first) meets the object: from the root down, each step's
+// place among its siblings counted from the last. An ancestor's key is a
+// prefix of its descendants', so it sorts, and is met, first.
+std::vector<std::size_t> walkKey(const GameObject& go, const std::vector<GameObject*>& roots) {
+  std::vector<std::size_t> key;
+  const Transform* t = &go.transform();
+  for (; t->parent(); t = t->parent()) {
+    const auto& siblings = t->parent()->children();
+    key.push_back(static_cast<std::size_t>(siblings.end() - std::find(siblings.begin(), siblings.end(), t)));
   }
+  key.push_back(static_cast<std::size_t>(roots.end() - std::find(roots.begin(), roots.end(), &t->gameObject())));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+// The objects in the order that walk meets them: the first met of two equals wins.
+std::vector<GameObject*> inWalkOrder(std::vector<GameObject*> objects, const std::vector<GameObject*>& roots) {
+  std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+  keyed.reserve(objects.size());
+  for (GameObject* go : objects) keyed.emplace_back(walkKey(*go, roots), go);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) objects[i] = keyed[i].second;
+  return objects;
 }
 
 Ref<Button> buttonOn(GameObject& go) { return go.getComponent<Button>(); }
@@ -42,22 +59,30 @@ Controls::Controls(Engine& engine)
       steeringFinger_(engine, kSteeringFinger),
       buttonFinger_(engine, kButtonFinger) {}
 
+// Through the world's indexes (objects by name, components by type) rather
+// than a walk of every object: the few found are taken in the walk's order.
 void Controls::find() {
+  World& world = engine_.world();
+  const std::vector<GameObject*> roots = world.roots();
   throttle_ = {};
-  left_ = right_ = anchor_ = switch_ = {};
-  forEachObject(engine_.world(), [&](GameObject& go) {
-    if (auto axis = go.getComponent<ScrollbarAxis>(); axis && axis->axisName == "Vertical") {
-      Ref<Scrollbar> bar = axis->scrollbar ? axis->scrollbar : go.getComponent<Scrollbar>();
-      // The one on screen wins over one in a hidden canvas.
-      if (bar && (!throttle_ || (!throttle_->isActiveAndEnabled() && bar->isActiveAndEnabled()))) throttle_ = bar;
-    }
-    const std::string& name = go.name();
-    Ref<Button>* slot = name == "Left" ? &left_ : name == "Right" ? &right_ : name == "Anchor" ? &anchor_
-                        : name == "SwitchButton"                            ? &switch_
-                                                                            : nullptr;
-    if (!slot) return;
-    if (Ref<Button> b = buttonOn(go); b && (!*slot || (!(*slot)->canFire() && b->canFire()))) *slot = b;
-  });
+  std::vector<GameObject*> withAxis;
+  for (Component* c : world.findAllComponentsByType(typeid(ScrollbarAxis), false)) withAxis.push_back(&c->gameObject());
+  std::sort(withAxis.begin(), withAxis.end());
+  withAxis.erase(std::unique(withAxis.begin(), withAxis.end()), withAxis.end());
+  for (GameObject* go : inWalkOrder(withAxis, roots)) {
+    const Ref<ScrollbarAxis> axis = go->getComponent<ScrollbarAxis>();
+    if (axis->axisName != "Vertical") continue;
+    Ref<Scrollbar> bar = axis->scrollbar ? axis->scrollbar : go->getComponent<Scrollbar>();
+    // The one on screen wins over one in a hidden canvas.
+    if (bar && (!throttle_ || (!throttle_->isActiveAndEnabled() && bar->isActiveAndEnabled()))) throttle_ = bar;
+  }
+  const std::pair<const char*, Ref<Button>*> slots[] = {
+      {"Left", &left_}, {"Right", &right_}, {"Anchor", &anchor_}, {"SwitchButton", &switch_}};
+  for (const auto& [name, slot] : slots) {
+    *slot = {};
+    for (GameObject* go : inWalkOrder(world.findAllByName(name, false), roots))
+      if (Ref<Button> b = buttonOn(*go); b && (!*slot || (!(*slot)->canFire() && b->canFire()))) *slot = b;
+  }
 }
 
 void Controls::beginFrame() {
@@ -105,7 +130,7 @@ bool Controls::setThrottle(float value, std::string& problem) {
   if (!throttleFinger_.down()) {
     const Vec2 at = handlePoint(have);
     const UiSystem::Hit hit = engine_.system<UiSystem>().hitAt(at);
-    if (hit.dragged != &throttle_->gameObject()) {
+    if (hit.dragged() != &throttle_->gameObject()) {
       problem = "the throttle's handle cannot be touched: " +
                 std::string(hit.graphic ? "'" + hit.graphic->gameObject().path() + "' is over it" : "nothing is hit there");
       return false;

@@ -340,7 +340,7 @@ void addWidgetsOf(GameObject& go, GameObject* pressed, std::vector<Widget>& out)
 
 std::vector<Widget> widgets(Engine& engine, std::optional<Vec2> heldFinger) {
   UiSystem& ui = engine.system<UiSystem>();
-  GameObject* pressed = heldFinger ? ui.hitAt(*heldFinger).pressed : nullptr;
+  GameObject* pressed = heldFinger ? ui.hitAt(*heldFinger).pressed() : nullptr;
   std::vector<Widget> out;
   for (Canvas* canvas : ui.canvases()) addWidgetsOf(canvas->gameObject(), pressed, out);
   return out;

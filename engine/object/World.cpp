@@ -401,6 +401,24 @@ Component* World::findComponentByType(std::type_index type, bool activeOnly) con
 
 std::vector<GameObject*> World::roots() const { return roots_; }
 
+std::vector<GameObject*> World::findAllByName(std::string_view name, bool activeOnly) const {
+  std::vector<GameObject*> out;
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return out;
+  for (GameObject* go : it->second)
+    if (!activeOnly || go->activeInHierarchy()) out.push_back(go);
+  return out;
+}
+
+std::vector<Component*> World::findAllComponentsByType(std::type_index type, bool activeOnly) const {
+  std::vector<Component*> out;
+  auto it = byType_.find(type);
+  if (it == byType_.end()) return out;
+  for (Component* c : it->second)
+    if (!activeOnly || c->object_->activeInHierarchy()) out.push_back(c);
+  return out;
+}
+
 void World::insertByOrder(std::vector<GameObject*>& list, GameObject& go) {
   auto at = std::upper_bound(list.begin(), list.end(), &go,
                              [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });

@@ -61,6 +61,10 @@ class World {
     return {};
   }
   std::vector<GameObject*> roots() const;
+  // Every object of that name, and every live component of exactly that
+  // registered type, in creation order (active ones only when activeOnly).
+  std::vector<GameObject*> findAllByName(std::string_view name, bool activeOnly) const;
+  std::vector<Component*> findAllComponentsByType(std::type_index type, bool activeOnly) const;
   std::size_t objectCount() const { return objects_.size(); }
   // Moves on whenever an object gets another parent or another place among
   // its siblings: a list kept in hierarchy order can tell it is out of date.

@@ -182,12 +182,12 @@ void RaycastTargets::collect(GameObject& go, bool groupRoot) {
 }
 
 bool RaycastTargets::Target::mayHold(const Graphic& g, Vec2 screen) {
-  if (g.transform().version() != poseVersion) place(g);
+  if (g.gameObject().transform().version() != poseVersion) place(g);
   return !boxed || (screen.x >= low.x && screen.y >= low.y && screen.x <= high.x && screen.y <= high.y);
 }
 
 void RaycastTargets::Target::place(const Graphic& g) {
-  const Transform& t = g.transform();
+  const Transform& t = g.gameObject().transform();
   poseVersion = t.version();
   boxed = false;
   const Ref<RectTransform> rect = g.gameObject().getComponent<RectTransform>();

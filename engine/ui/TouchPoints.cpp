@@ -66,8 +66,8 @@ std::optional<Vec2> touchPoint(Engine& engine, Button& button, std::string& prob
     return std::nullopt;
   }
   const UiSystem::Hit hit = engine.system<UiSystem>().hitAt(centre);
-  if (hit.pressed == &button.gameObject()) return centre;
-  problem = takenElsewhere(hit, hit.pressed, "press", centre, name());
+  if (hit.pressed() == &button.gameObject()) return centre;
+  problem = takenElsewhere(hit, hit.pressed(), "press", centre, name());
   return std::nullopt;
 }
 
@@ -91,8 +91,8 @@ std::optional<Vec2> dragPoint(Engine& engine, GameObject& widget, std::string& p
   }
   const Vec2 centre = (low + high) * 0.5f;
   const UiSystem::Hit hit = engine.system<UiSystem>().hitAt(centre);
-  if (hit.dragged == &widget) return centre;
-  problem = takenElsewhere(hit, hit.dragged, "drag", centre, name());
+  if (hit.dragged() == &widget) return centre;
+  problem = takenElsewhere(hit, hit.dragged(), "drag", centre, name());
   return std::nullopt;
 }
 

@@ -32,10 +32,14 @@ void UiSystem::beginFrame() {
 
 Graphic* UiSystem::raycast(Vec2 screen) const { return targets_.topmost(screen); }
 
-UiSystem::Hit UiSystem::hitAt(Vec2 screen) const {
-  Graphic* g = raycast(screen);
-  GameObject* hit = g ? &g->gameObject() : nullptr;
-  return {g, PointerDispatcher::pressTarget(hit), PointerDispatcher::dragTarget(hit)};
+UiSystem::Hit UiSystem::hitAt(Vec2 screen) const { return {raycast(screen)}; }
+
+GameObject* UiSystem::Hit::pressed() const {
+  return PointerDispatcher::pressTarget(graphic ? &graphic->gameObject() : nullptr);
+}
+
+GameObject* UiSystem::Hit::dragged() const {
+  return PointerDispatcher::dragTarget(graphic ? &graphic->gameObject() : nullptr);
 }
 
 void UiSystem::afterUpdate() {

@@ -31,13 +31,13 @@ class UiSystem final : public EngineSystem {
 
   // The topmost raycast target under a screen point; null when none.
   Graphic* raycast(Vec2 screen) const;
-  // What a finger going down at the point would press and what moving it
-  // from there would drag (see PointerDispatcher), and the graphic it lands
-  // on; nulls when none.
+  // The graphic a finger going down at the point lands on, what it would
+  // press and what moving it from there would drag (see PointerDispatcher);
+  // nulls when none. The press and the drag are looked up as asked.
   struct Hit {
     Graphic* graphic = nullptr;
-    GameObject* pressed = nullptr;
-    GameObject* dragged = nullptr;
+    GameObject* pressed() const;
+    GameObject* dragged() const;
   };
   Hit hitAt(Vec2 screen) const;
   // Live, active and enabled canvases, bottom first.

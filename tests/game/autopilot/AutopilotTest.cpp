@@ -3,8 +3,8 @@
 // nothing but touches on the controls. It reaches points all round it, goes
 // round a wall and backs off one it faces, stops at a target with the anchor,
 // keeps behind a moving boat, brings the arrows back from wheel mode, and
-// drives the same way twice; its hands set the
-// throttle where asked and say why they cannot touch a covered control.
+// drives the same way twice; its hands take the arrow a player could work, set
+// the throttle where asked and say why they cannot touch a covered control.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +18,10 @@
 #include "engine/app/Host.hpp"
 #include "engine/object/World.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "game/GameTypes.hpp"
 #include "game/player/BoatController.hpp"
@@ -194,6 +198,56 @@ TEST_F(AutopilotTest, RestIsExactlyTheMiddle) {
   }
   host->frames(1);
   EXPECT_EQ(throttle().value(), 0.5f);
+}
+
+// Controls are found by name and kind wherever they are: of two left arrows,
+// one a player can work wins over one switched off, and of two alike the first
+// a walk down the scene meets (the last root first, the last child first).
+TEST_F(AutopilotTest, TakesTheArrowAPlayerCouldWork) {
+  struct Case {
+    const char* what;
+    std::function<void(Button& original, Button& extra, GameObject& canvas)> arrange;
+    const char* pressed;
+  };
+  const Case cases[] = {
+      {"the original switched off", [](Button& original, Button&, GameObject&) { original.interactable = false; }, "extra"},
+      {"the extra switched off", [](Button&, Button& extra, GameObject&) { extra.interactable = false; }, "original"},
+      {"both work, the extra on a later root", [](Button&, Button&, GameObject&) {}, "extra"},
+      {"both work, the extra the canvas's last child",
+       [](Button&, Button& extra, GameObject& canvas) { extra.transform().setParent(&canvas.transform()); }, "extra"},
+      {"both work, the extra the canvas's first child",
+       [](Button&, Button& extra, GameObject& canvas) {
+         extra.transform().setParent(&canvas.transform());
+         extra.transform().setAsFirstSibling();
+       },
+       "original"},
+  };
+  for (const Case& c : cases) {
+    boot("OpenWater");
+    World& world = engine().world();
+    Button& original = *object("Left").getComponent<Button>();
+    GameObject& root = world.create("Extra");
+    root.addComponent<Canvas>().setSortOrder(10);
+    GameObject& arrow = world.create("Left");
+    arrow.transform().setParent(&root.transform());
+    arrow.addComponent<RectTransform>().setSizeDelta({60, 60});
+    arrow.addComponent<Image>();
+    Button& extra = arrow.addComponent<Button>();
+    arrow.transform().setPosition({640, 400, 0});
+    c.arrange(original, extra, object("MissionCanvas"));
+    int originalPresses = 0, extraPresses = 0;
+    original.pressed.add([&] { ++originalPresses; });
+    extra.pressed.add([&] { ++extraPresses; });
+
+    autopilot::Controls& hands = driver->controls();
+    hands.find();
+    hands.steer(autopilot::Steer::Left);
+    host->frames(1);
+    const std::string pressed = originalPresses == 1 && extraPresses == 0   ? "original"
+                                : originalPresses == 0 && extraPresses == 1 ? "extra"
+                                                                            : "neither or both";
+    EXPECT_EQ(pressed, c.pressed) << c.what;
+  }
 }
 
 TEST_F(AutopilotTest, SaysWhyACoveredControlCannotBeTouched) {
