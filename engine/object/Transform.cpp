@@ -33,6 +33,11 @@ Vec3 Transform::transformPoint(Vec3 local) const {
   return parent_ ? parent_->transformPoint(p) : p;
 }
 
+void Transform::transformPoints(std::span<const Vec3> local, std::span<Vec3> out) const {
+  for (std::size_t i = 0; i < local.size(); ++i) out[i] = localPosition_ + localRotation_ * (localScale_ * local[i]);
+  if (parent_) parent_->transformPoints(out, out);
+}
+
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
   const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);

@@ -3,6 +3,7 @@
 // ordered list of its children. World values are worked out when first asked
 // after a change, and kept until it or an ancestor changes again.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -41,6 +42,9 @@ class Transform final : public Component {
   Vec3 left() const { return -right(); }
 
   Vec3 transformPoint(Vec3 local) const;
+  // transformPoint of each point, level by level up the chain (the same
+  // arithmetic, bit for bit); out may be local itself. Spans of equal length.
+  void transformPoints(std::span<const Vec3> local, std::span<Vec3> out) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }

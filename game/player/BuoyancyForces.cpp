@@ -72,7 +72,7 @@ void Buoyancy::pushPoints(int picked) {
   points_.resize(n);
   velocities_.resize(n);
   forces_.resize(n);
-  for (std::size_t k = 0; k < n; ++k) points_[k] = frame.transformPoint(blobs[k]);
+  frame.transformPoints(blobs, points_);
   wpos = points_.back();
   if (sideways) cpos = points_[static_cast<std::size_t>(picked)];
   // The pushes only add up until the physics step, so every point's velocity is the one before them.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/host/Engine.hpp"
 
@@ -85,6 +86,15 @@ TEST_F(TransformCache, EachChangeAboveOrAtTheLeafShowsInItsAnswers) {
     if (c.poseMoves) {
       EXPECT_TRUE(f.leaf.position() != position || f.leaf.rotation() != rotation || f.leaf.lossyScale() != scale);
     }
+  }
+}
+
+TEST_F(TransformCache, ManyPointsAtOnceAreThePointsOneByOne) {
+  const std::vector<Vec3> local = {{0, 0, 0}, {1, -2, 0.5f}, {-3, 0.25f, 7}};
+  for (const Transform* t : {&leaf, &mid, &top, &other}) {
+    std::vector<Vec3> world(local.size());
+    t->transformPoints(local, world);
+    for (std::size_t i = 0; i < local.size(); ++i) EXPECT_EQ(world[i], t->transformPoint(local[i])) << i;
   }
 }
 
