@@ -4,7 +4,7 @@ PLAY_PRESET ?= release
 JOBS ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ pkg-config libglm-dev libsqlite3-dev nlohmann-json3-dev \
             libpugixml-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev libbullet-dev \
+            libgmock-dev libbenchmark-dev libbullet-dev libmimalloc-dev \
             libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
 NEEDED ?= $(PACKAGES)
