@@ -157,9 +157,33 @@ void DynamicsWorld::updateAabbs() {
     }
     // The same box: Bullet only notes that the body is still among the moving.
     btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    if (detail::keepAmongMoving(*static_cast<btDbvtBroadphase*>(getBroadphase()), proxy)) continue;
     const btVector3 lo = proxy.m_aabbMin, hi = proxy.m_aabbMax;
     getBroadphase()->setAabb(&proxy, lo, hi, getDispatcher());
   }
+}
+
+bool detail::keepAmongMoving(btDbvtBroadphase& broadphase, btBroadphaseProxy& absproxy) {
+  auto& proxy = static_cast<btDbvtProxy&>(absproxy);
+  // In Bullet's tree of still objects, or (never for its own box) outside its leaf: a real move.
+  if (proxy.stage >= btDbvtBroadphase::STAGECOUNT) return false;
+  if (!proxy.leaf->volume.Contain(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax))) return false;
+  // What Bullet's setAabb does with a box its leaf holds: it counts the call and moves the
+  // proxy to the head of this step's list (the tree and the pairs stay as they are).
+  ++broadphase.m_updates_call;
+  btDbvtProxy*& from = broadphase.m_stageRoots[proxy.stage];
+  if (proxy.links[0])
+    proxy.links[0]->links[1] = proxy.links[1];
+  else
+    from = proxy.links[1];
+  if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+  btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+  proxy.stage = broadphase.m_stageCurrent;
+  proxy.links[0] = nullptr;
+  proxy.links[1] = to;
+  if (to) to->links[0] = &proxy;
+  to = &proxy;
+  return true;
 }
 
 void DynamicsWorld::saveKinematicState(btScalar dt) {

@@ -114,8 +114,27 @@ void PhysicsWorld::Impl::syncBodies() {
 void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
   auto& s = detail::stateOf(b);
   if (!s.inWorld) return;
-  const std::uint64_t v = b.transform().version();
-  if (!b.isKinematic() && b.transform().parent()) nested.push_back(&b);
+  const Transform& t = b.transform();
+  const std::uint64_t v = t.version();
+  const bool kinematic = b.isKinematic();
+  if (!kinematic && t.parent()) nested.push_back(&b);
+  if (!s.parts.empty() && syncParts(b, v)) return;
+  if (v != s.syncedVersion) {
+    if (kinematic)
+      placeKinematic(b);
+    else
+      followDynamic(b);
+  }
+  if (kinematic) return;  // its velocity is read from Bullet, which works it out from the move
+  s.previousVelocity = bt::fromBt(s.body.getLinearVelocity());
+  if (b.collisionDetectionMode() != CollisionDetectionMode::Discrete && s.body.isActive()) {
+    s.stepStart = s.body.getWorldTransform();
+    sweepers.push_back(&b);
+  }
+}
+
+bool PhysicsWorld::Impl::syncParts(Rigidbody& b, std::uint64_t v) {
+  auto& s = detail::stateOf(b);
   bool reshape = false, relayer = false;
   for (Collider* p : s.parts) {
     auto& ps = detail::stateOf(*p);
@@ -135,30 +154,35 @@ void PhysicsWorld::Impl::syncBody(Rigidbody& b) {
   if (reshape) {
     queue(b);
     flush();
-    return;
+    return true;
   }
   if (relayer) refilter(s.body);
-  if (v != s.syncedVersion) {
-    if (b.isKinematic()) {
-      // Driven: the step works out the velocity from the move.
-      s.syncedVersion = v;
-      s.body.setWorldTransform(bodyPose(b));
-      s.link.stillSteps = 0;
-    } else if (carryVersion(b) != s.syncedCarry) {
-      // Moved by its own transform or an object above it that is no body: teleported there.
-      markSynced(b);
-      s.body.setCenterOfMassTransform(bodyPose(b));
-      s.body.activate(true);
-      if (!s.alone) world.updateSingleAabb(&s.body);
-    } else {
-      // Only a body above it moved (a kinematic platform carries it by contact): it stays put.
-      placeTransform(b);
-    }
-  }
-  s.previousVelocity = bt::fromBt(s.body.getLinearVelocity());
-  if (b.collisionDetectionMode() != CollisionDetectionMode::Discrete && !b.isKinematic() && s.body.isActive()) {
-    s.stepStart = s.body.getWorldTransform();
-    sweepers.push_back(&b);
+  return false;
+}
+
+void PhysicsWorld::Impl::placeKinematic(Rigidbody& b) {
+  auto& s = detail::stateOf(b);
+  s.syncedVersion = b.transform().version();
+  const btTransform pose = bodyPose(b);
+  const btTransform& placed = s.body.getWorldTransform();
+  // Set again where it stands: still, as if untouched (no new velocity, no new box).
+  if (bt::sameBits(pose.getOrigin(), placed.getOrigin()) && bt::sameBits(pose.getBasis(), placed.getBasis())) return;
+  // Driven: the step works out the velocity from the move.
+  s.body.setWorldTransform(pose);
+  s.link.stillSteps = 0;
+}
+
+void PhysicsWorld::Impl::followDynamic(Rigidbody& b) {
+  auto& s = detail::stateOf(b);
+  if (carryVersion(b) != s.syncedCarry) {
+    // Moved by its own transform or an object above it that is no body: teleported there.
+    markSynced(b);
+    s.body.setCenterOfMassTransform(bodyPose(b));
+    s.body.activate(true);
+    if (!s.alone) world.updateSingleAabb(&s.body);
+  } else {
+    // Only a body above it moved (a kinematic platform carries it by contact): it stays put.
+    placeTransform(b);
   }
 }
 
@@ -201,8 +225,10 @@ void PhysicsWorld::Impl::placeTransform(Rigidbody& b) {
   }
   tr.setPosition(bt::fromBt(t.getOrigin()) - s.writtenOffset);
   if (!sameTurn) tr.setRotation(s.writtenRotation);
-  s.writtenVersion = tr.version();
-  markSynced(b);
+  const std::uint64_t v = tr.version();
+  s.writtenVersion = v;
+  s.syncedVersion = v;
+  s.syncedCarry = tr.parent() ? carryVersion(b) : v;
 }
 
 void PhysicsWorld::Impl::markSynced(Rigidbody& b) {

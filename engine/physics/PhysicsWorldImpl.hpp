@@ -44,6 +44,10 @@ void applyMotion(btRigidBody& body, const Motion& m, btScalar dt);
 // ahead, so a flying object is sorted again every few steps, not every step (PhysicsSync.cpp).
 void placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, btCollisionObject& object,
                  const btVector3& moved);
+// Bullet's setAabb of an object's kept box, done in place: the proxy stays among the moving
+// (else Bullet moves it to its tree of still objects) and nothing else changes. False, and
+// nothing done, when the proxy is among the still or its box is not held by its leaf.
+bool keepAmongMoving(btDbvtBroadphase& broadphase, btBroadphaseProxy& proxy);
 }  // namespace detail
 
 // Bullet's tree broadphase, with the triggers that ride bodies (projectiles, mostly) in
@@ -181,6 +185,13 @@ struct PhysicsWorld::Impl {
   void syncCollider(Collider& c);
   void syncBodies();
   void syncBody(Rigidbody& b);
+  // The body's parts follow their objects (layer, place on the body, scale); true when
+  // that rebuilt the body.
+  bool syncParts(Rigidbody& b, std::uint64_t version);
+  // A kinematic body moved to its transform's pose, unless it stands there already.
+  void placeKinematic(Rigidbody& b);
+  // A dynamic body whose transform changed: teleported, or put back where Bullet has it.
+  void followDynamic(Rigidbody& b);
   void writeBack();
   // The body's transform now shows Bullet's pose; both versions noted.
   void placeTransform(Rigidbody& b);
