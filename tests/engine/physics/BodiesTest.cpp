@@ -65,6 +65,36 @@ TEST_F(Bodies, AKinematicBodyBuiltAwayFromTheOriginIsStill) {
   EXPECT_NEAR(crate.transform().position().y, 11.0f, 0.02f);
 }
 
+// Game code often sets a driven body's pose every frame, moved or not: set again where it
+// stands, it is still; moved once more, its velocity is that move's again.
+TEST_F(Bodies, AKinematicBodySetAgainWhereItStandsIsStillUntilMovedAgain) {
+  GameObject& pusher = box("Pusher", Vec3(0, 0.5f, 0));
+  auto kin = pusher.getComponent<Rigidbody>();
+  kin->setIsKinematic(true);
+  const auto moveBy = [&](float dx) {
+    pusher.transform().setPosition(pusher.transform().position() + Vec3(dx, 0, 0));
+    steps(1);
+  };
+  for (int i = 0; i < 5; ++i) moveBy(0.05f);
+  EXPECT_NEAR(kin->velocity().x, 2.5f, 0.01f);
+  for (int i = 0; i < 3; ++i) {
+    moveBy(0);
+    EXPECT_LT(magnitude(kin->velocity()), 1e-4f) << "still step " << i;
+  }
+  moveBy(-0.1f);
+  EXPECT_NEAR(kin->velocity().x, -5.0f, 0.01f);
+}
+
+// A kinematic body that stood still for long still meets what comes to it.
+TEST_F(Bodies, AKinematicBodyStillForLongCatchesWhatFallsOnIt) {
+  GameObject& stand = box("Stand", Vec3(0, 0, 0), Vec3(4, 1, 4));
+  stand.getComponent<Rigidbody>()->setIsKinematic(true);
+  steps(100);
+  GameObject& crate = box("Crate", Vec3(0, 3, 0));
+  steps(200);
+  EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
+}
+
 TEST_F(Bodies, CollidersOfChildrenJoinTheParentBody) {
   floor();
   GameObject& cart = world.create("Cart");
