@@ -12,25 +12,27 @@ const Animator::Param* Animator::find(std::string_view name, ParamKind kind) con
   return nullptr;
 }
 
-void Animator::set(const std::string& name, ParamKind kind, Value value) {
-  // Dropping the older half at once keeps the cost per set constant.
-  if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
-  history_.push_back({name, kind, value, engine().time().frameCount()});
+void Animator::set(std::string_view name, ParamKind kind, Value value) {
+  if (kind == ParamKind::Trigger && *value.get<bool>()) triggerSet_ = true;
   auto it = std::find_if(params_.begin(), params_.end(), [&](const Param& p) { return p.name == name; });
   if (it == params_.end()) {
-    params_.push_back({name, kind, std::move(value)});
-    return;
+    params_.push_back({std::string(name), kind, value});
+    it = std::prev(params_.end());
+  } else {
+    if (it->kind != kind) it->consumed = 0;
+    it->kind = kind;
+    it->value = value;
   }
-  if (it->kind != kind) it->consumed = 0;
-  it->kind = kind;
-  it->value = std::move(value);
+  // Dropping the older half at once keeps the cost per set constant.
+  if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
+  history_.push_back({it->name, kind, std::move(value), engine().time().frameCount()});
 }
 
-void Animator::setBool(const std::string& name, bool value) { set(name, ParamKind::Bool, value); }
-void Animator::setInteger(const std::string& name, int value) { set(name, ParamKind::Int, value); }
-void Animator::setFloat(const std::string& name, float value) { set(name, ParamKind::Float, value); }
-void Animator::setTrigger(const std::string& name) { set(name, ParamKind::Trigger, true); }
-void Animator::resetTrigger(const std::string& name) { set(name, ParamKind::Trigger, false); }
+void Animator::setBool(std::string_view name, bool value) { set(name, ParamKind::Bool, value); }
+void Animator::setInteger(std::string_view name, int value) { set(name, ParamKind::Int, value); }
+void Animator::setFloat(std::string_view name, float value) { set(name, ParamKind::Float, value); }
+void Animator::setTrigger(std::string_view name) { set(name, ParamKind::Trigger, true); }
+void Animator::resetTrigger(std::string_view name) { set(name, ParamKind::Trigger, false); }
 
 bool Animator::getBool(std::string_view name) const {
   const Param* p = find(name, ParamKind::Bool);
@@ -62,20 +64,20 @@ void Animator::onEnable() { restart(""); }
 void Animator::onDisable() { timelines_.clear(); }
 
 void Animator::update() {
-  consumeTriggers();
+  if (triggerSet_) consumeTriggers();
+  if (timelines_.empty()) return;
   // Bindings are copied out first: a called operation may change this animator.
   for (const Binding& b : advance()) fire(b);
 }
 
 void Animator::consumeTriggers() {
-  std::vector<std::string> taken;
+  triggerSet_ = false;
   for (Param& p : params_) {
     if (p.kind != ParamKind::Trigger || !*p.value.get<bool>()) continue;
     p.value = false;
     ++p.consumed;
-    taken.push_back(p.name);
+    restart(p.name);  // touches only the timelines
   }
-  for (const std::string& name : taken) restart(name);
 }
 
 void Animator::restart(const std::string& key) {

@@ -17,6 +17,7 @@
 // forever.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ class Animator : public Component {
 
   enum class ParamKind { Bool, Int, Float, Trigger };
   struct ParameterSet {
-    std::string name;
+    std::string_view name;  // the parameter's own, kept as long as the animator
     ParamKind kind;
     Value value;  // a trigger's: true when set, false when reset
     std::int64_t frame;
@@ -53,14 +54,14 @@ class Animator : public Component {
 
   std::vector<AnimationEvent> events;
 
-  void setBool(const std::string& name, bool value);
+  void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
-  void setInteger(const std::string& name, int value);
+  void setInteger(std::string_view name, int value);
   int getInteger(std::string_view name) const;
-  void setFloat(const std::string& name, float value);
+  void setFloat(std::string_view name, float value);
   float getFloat(std::string_view name) const;
-  void setTrigger(const std::string& name);
-  void resetTrigger(const std::string& name);
+  void setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
   TriggerState trigger(std::string_view name) const;
 
   // Enters a state by name: (re)starts the events authored after it.
@@ -88,14 +89,18 @@ class Animator : public Component {
     double reached = -1;  // seconds into it up to which events have fired
   };
   const Param* find(std::string_view name, ParamKind kind) const;
-  void set(const std::string& name, ParamKind kind, Value value);
+  void set(std::string_view name, ParamKind kind, Value value);
   void consumeTriggers();
   void restart(const std::string& key);
   // Brings every timeline up to now and returns the events due, in time order.
   std::vector<Binding> advance();
   void fire(const Binding& binding);
 
-  std::vector<Param> params_;  // in first-set order
+  // In first-set order; a deque, so that the names history_ views stay put.
+  std::deque<Param> params_;
+  // A trigger may be waiting: set with every trigger set, cleared when the
+  // update takes them, so an update with none waiting does not look.
+  bool triggerSet_ = false;
   std::vector<ParameterSet> history_;
   std::vector<Timeline> timelines_;
   std::string state_;

@@ -24,10 +24,12 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
   return handle;
 }
 
+// Tasks join at the end with ever larger ids and leave without reordering, so
+// the list stays sorted by id.
 RoutineRunner::Task* RoutineRunner::findTask(std::uint64_t id) {
-  for (auto& t : tasks_)
-    if (t->id == id) return t.get();
-  return nullptr;
+  const auto before = [](const std::unique_ptr<Task>& t, std::uint64_t v) { return t->id < v; };
+  const auto it = std::lower_bound(tasks_.begin(), tasks_.end(), id, before);
+  return it != tasks_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 void RoutineRunner::step(Task& task) {

@@ -34,7 +34,7 @@ void FlashMuzzle::FlashOff() {
 }
 
 void FlashMuzzle::show(bool on) {
-  if (Ref<MeshRenderer> renderer = gameObject().getComponent<MeshRenderer>()) renderer->setEnabled(on);
+  if (MeshRenderer* renderer = renderer_.of(&gameObject())) renderer->setEnabled(on);
 }
 
 }  // namespace hover::game

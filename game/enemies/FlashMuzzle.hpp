@@ -7,6 +7,7 @@
 // every frame, and the flash would never show.
 
 #include "engine/object/Component.hpp"
+#include "game/state/KeptComponent.hpp"
 
 namespace hover {
 class MeshRenderer;
@@ -40,6 +41,7 @@ class FlashMuzzle : public Component {
  private:
   void show(bool on);
   int period_ = 0;
+  KeptComponent<MeshRenderer> renderer_;  // its own, switched 20 times a second
 };
 
 }  // namespace hover::game

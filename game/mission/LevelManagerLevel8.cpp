@@ -22,24 +22,30 @@ void enable(const GameObject* object, bool on = true) {
   if (Ref<T> c = object->getComponent<T>()) c->setEnabled(on);
 }
 
+template <class T>
+void enable(KeptComponent<T>& kept, const GameObject* object, bool on = true) {
+  if (T* c = kept.of(object)) c->setEnabled(on);
+}
+
 GameObject* childOf(const Ref<GameObject>& object, int index) {
   Transform* child = object ? object->transform().child(index) : nullptr;
   return child ? &child->gameObject() : nullptr;
 }
 
+}  // namespace
+
 // A patrol craft leaves its path, its gunner (child `gunner`) opens fire and it
 // heads for the hovercraft.
-void setOnPlayer(const Ref<GameObject>& craft, int gunner) {
-  if (!craft) return;
-  if (Ref<PathMover> path = craft->getComponent<PathMover>()) {
+void Level_manager::setOnPlayer(PatrolCraftParts& parts, const Ref<GameObject>& craft, int gunner) {
+  GameObject* object = craft.get();
+  if (!object) return;
+  if (PathMover* path = parts.path.of(object)) {
     path->stop();
     path->setEnabled(false);
   }
-  enable<AIEnemy>(childOf(craft, gunner));
-  enable<NavMovToDes>(craft.get());
+  enable(parts.gunner, childOf(craft, gunner));
+  enable(parts.mover, object);
 }
-
-}  // namespace
 
 void Level_manager::checkLevel8() {
   if (L8AttackStart) EnemyAttacksStart();
@@ -54,20 +60,21 @@ void Level_manager::checkLevel8() {
   }
   const Ref<HoverOperation> hover = HoverOperation::instance;
   if (hover && Enemy1 && distance(hover->transform().position(), Enemy1->transform().position()) < kEnemyFollowRange)
-    enable<Follow>(Enemy1.get());
+    enable(enemy1Follow_, Enemy1.get());
 }
 
 // Runs every frame while the attack is on: each frame the first boat closes in again.
 void Level_manager::EnemyAttacksStart() {
-  setOnPlayer(Enemy3, 0);
-  setOnPlayer(Enemy2, 1);
-  enable<AIEnemy>(watchTower.get());
-  enable<AIEnemy>(watchTower2.get());
-  if (!Enemy1) return;
-  closeInOnPlayer(*Enemy1, kAttackCloseInSpeed * time().smoothDeltaTime());
-  enable<AIEnemy>(Enemy1.get());
-  enable<Follow>(Enemy1.get());
-  enable<FishPointsScript>(Enemy1.get(), false);
+  setOnPlayer(enemy3Parts_, Enemy3, 0);
+  setOnPlayer(enemy2Parts_, Enemy2, 1);
+  enable(towerGun_, watchTower.get());
+  enable(tower2Gun_, watchTower2.get());
+  GameObject* enemy1 = Enemy1.get();
+  if (!enemy1) return;
+  closeInOnPlayer(*enemy1, kAttackCloseInSpeed * time().smoothDeltaTime());
+  enable(enemy1Gun_, enemy1);
+  enable(enemy1Follow_, enemy1);
+  enable(enemy1Patrol_, enemy1, false);
 }
 
 void Level_manager::closeInOnPlayer(GameObject& enemy, float step) {

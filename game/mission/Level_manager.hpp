@@ -12,15 +12,22 @@
 #include "engine/object/Component.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/tween/Ease.hpp"
+#include "game/state/KeptComponent.hpp"
 
 namespace hover {
 class AudioSource;
+class Follow;
+class PathMover;
 class Text;
 template <class T>
 class Type;
 }  // namespace hover
 
 namespace hover::game {
+
+class AIEnemy;
+class FishPointsScript;
+class NavMovToDes;
 
 class Level_manager : public Component {
  public:
@@ -184,6 +191,17 @@ class Level_manager : public Component {
   void dropParachutes();
   void checkLevel8();
   void closeInOnPlayer(GameObject& enemy, float step);
+  // "Level8": what the attack switches on a patrol craft every frame, kept between frames.
+  struct PatrolCraftParts {
+    KeptComponent<PathMover> path;
+    KeptComponent<AIEnemy> gunner;  // on the craft's gunner child
+    KeptComponent<NavMovToDes> mover;
+  };
+  void setOnPlayer(PatrolCraftParts& parts, const Ref<GameObject>& craft, int gunner);
+  PatrolCraftParts enemy2Parts_, enemy3Parts_;
+  KeptComponent<AIEnemy> towerGun_, tower2Gun_, enemy1Gun_;
+  KeptComponent<Follow> enemy1Follow_;
+  KeptComponent<FishPointsScript> enemy1Patrol_;
 
   // --- pieces of the two ends ----------------------------------------------------
   void showInterstitialOrLoad();

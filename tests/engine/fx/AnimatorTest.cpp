@@ -85,6 +85,13 @@ TEST_F(AnimatorRig, HistoryKeepsTheRecentSetsWithinItsLimit) {
   EXPECT_EQ(animator.history().back().value.toText(), "2999");
 }
 
+TEST_F(AnimatorRig, HistoryNamesStayAsMoreParametersJoin) {
+  animator.setTrigger("A trigger named past the short-string length");
+  for (int i = 0; i < 100; ++i) animator.setInteger("Parameter number " + std::to_string(i) + " of many", i);
+  EXPECT_EQ(animator.history().front().name, "A trigger named past the short-string length");
+  EXPECT_EQ(animator.history().back().name, "Parameter number 99 of many");
+}
+
 TEST_F(AnimatorRig, TriggerWaitsForTheNextUpdateOfAnEnabledAnimator) {
   animator.setTrigger("Shoot");
   EXPECT_TRUE(animator.trigger("Shoot").pending);
@@ -99,6 +106,10 @@ TEST_F(AnimatorRig, TriggerWaitsForTheNextUpdateOfAnEnabledAnimator) {
   animator.setEnabled(true);
   engine.step(0.1f);
   EXPECT_EQ(animator.trigger("Shoot").consumed, 2);
+  run(0.3f);  // updates with nothing set
+  animator.setTrigger("Shoot");
+  engine.step(0.1f);
+  EXPECT_EQ(animator.trigger("Shoot").consumed, 3);
 
   animator.setTrigger("Die");
   animator.resetTrigger("Die");
