@@ -163,6 +163,17 @@ void DynamicsWorld::updateAabbs() {
   }
 }
 
+void DynamicsWorld::createPredictiveContacts(btScalar dt) {
+  releasePredictiveContacts();
+  swept_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    body->setHitFraction(1);
+    if (body->getCcdSquareMotionThreshold() != 0) swept_.push_back(body);
+  }
+  if (!swept_.empty()) createPredictiveContactsInternal(swept_.data(), static_cast<int>(swept_.size()), dt);
+}
+
 bool detail::keepAmongMoving(btDbvtBroadphase& broadphase, btBroadphaseProxy& absproxy) {
   auto& proxy = static_cast<btDbvtProxy&>(absproxy);
   // In Bullet's tree of still objects, or (never for its own box) outside its leaf: a real move.

@@ -23,6 +23,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  // Our bodies carry no motion state (PhysicsWorld::writeBack moves the transforms):
+  // Bullet's pass that feeds them would only walk every body to find none.
+  void synchronizeMotionStates() override {}
+
  protected:
   void integrateTransforms(btScalar timeStep) override;
   // Bodies only: colliders of their own are placed when they are synced. A kinematic body
@@ -31,9 +35,13 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Bullet works out a kinematic body's velocity from its last two poses: a body not placed
   // in this step or the one before would get the same velocity again, so it keeps it.
   void saveKinematicState(btScalar timeStep) override;
+  // Bullet predicts every body's move to see whether it is fast enough for a swept test; only
+  // bodies with a threshold for one (continuous detection) are asked, the rest get none.
+  void createPredictiveContacts(btScalar timeStep) override;
 
  private:
   btScalar stepLength_ = 0;  // of the step under way, for the kinematic bodies' moves
+  std::vector<btRigidBody*> swept_;  // scratch: this step's bodies with a swept-test threshold
 };
 
 namespace detail {
