@@ -5,6 +5,9 @@
 // step, an island and a pass through the solver; here it takes the same steps
 // Bullet takes for a body alone in its island, in the same order, so it moves
 // and sleeps exactly as it would there.
+#include <bit>
+#include <cstdint>
+
 #include "engine/physics/PhysicsWorldImpl.hpp"
 
 namespace hover {

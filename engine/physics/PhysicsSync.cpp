@@ -42,7 +42,8 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
     s.layer = layer;
     refilter(*s.object);
   }
-  const std::uint64_t v = c.transform().version();
+  const Transform& t = c.transform();
+  const std::uint64_t v = t.version();
   if (v == s.syncedVersion) {
     if (s.moving) {
       s.moving = false;
@@ -51,13 +52,13 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
     return;
   }
   s.syncedVersion = v;
-  if (c.transform().lossyScale() != s.builtScale) {
+  if (t.lossyScale() != s.builtScale) {
     s.shapeDirty = true;
     rebind(c);
     return;
   }
   const btVector3 from = s.object->getWorldTransform().getOrigin();
-  placeOwnObject(c);
+  placeOwnObject(c, t);
   detail::placeBounds(broadphase, dispatcher, *s.object, s.object->getWorldTransform().getOrigin() - from);
   if (!s.moving) {
     s.moving = true;
@@ -65,11 +66,12 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
   }
 }
 
-void PhysicsWorld::Impl::placeOwnObject(Collider& c) {
+void PhysicsWorld::Impl::placeOwnObject(Collider& c, const Transform& t) {
   auto& s = detail::stateOf(c);
-  const Transform& t = c.transform();
   const Quat r = t.rotation();
-  const btVector3 at = bt::toBt(t.position() + r * (c.center() * t.lossyScale()));
+  // A centre at the object's origin (a projectile's) turns to +0 whatever the turn: the sum is the same.
+  const Vec3 offset = c.center() * t.lossyScale();
+  const btVector3 at = bt::toBt(t.position() + (bt::sameBits(offset, Vec3(0)) ? offset : r * offset));
   // The basis is worked out from the turn alone: an unchanged turn (a projectile's) keeps it.
   if (bt::sameBits(r, s.placedTurn)) {
     s.object->setWorldTransform(btTransform(s.object->getWorldTransform().getBasis(), at));
@@ -79,10 +81,23 @@ void PhysicsWorld::Impl::placeOwnObject(Collider& c) {
   s.object->setWorldTransform(btTransform(bt::toBt(r), at));
 }
 
+void detail::shapeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi) {
+  const btCollisionShape& shape = *object.getCollisionShape();
+  if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+    shape.getAabb(object.getWorldTransform(), lo, hi);
+    return;
+  }
+  // A sphere's (a projectile's) as Bullet works it out, without its two virtual calls.
+  const btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+  const btVector3 extent(r, r, r);
+  lo = object.getWorldTransform().getOrigin() - extent;
+  hi = object.getWorldTransform().getOrigin() + extent;
+}
+
 void detail::placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, btCollisionObject& object,
                          const btVector3& moved) {
   btVector3 lo, hi;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  detail::shapeBounds(object, lo, hi);
   // Bullet's reach for contacts, as its own bounds update adds.
   const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
   lo -= reach;

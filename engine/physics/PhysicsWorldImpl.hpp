@@ -56,6 +56,8 @@ void placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, bt
 // (else Bullet moves it to its tree of still objects) and nothing else changes. False, and
 // nothing done, when the proxy is among the still or its box is not held by its leaf.
 bool keepAmongMoving(btDbvtBroadphase& broadphase, btBroadphaseProxy& proxy);
+// The object's shape's box where it stands, as the shape's getAabb gives it.
+void shapeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi);
 }  // namespace detail
 
 // Bullet's tree broadphase, with the triggers that ride bodies (projectiles, mostly) in
@@ -210,7 +212,7 @@ struct PhysicsWorld::Impl {
   std::uint64_t carryVersion(const Rigidbody& b) const;
   btTransform colliderPose(const Collider& c) const;
   // The collider's own object placed where its transform puts it.
-  void placeOwnObject(Collider& c);
+  void placeOwnObject(Collider& c, const Transform& t);
   btTransform bodyPose(const Rigidbody& b) const;
 
   // --- contacts (PhysicsContacts.cpp) ---------------------------------------------------
