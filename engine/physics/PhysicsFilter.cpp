@@ -97,6 +97,37 @@ bool PhysicsWorld::Impl::childPairAllowed(const btCollisionShape* s0, const btCo
   return a->world_->impl_->allowed(*a, *b);
 }
 
+namespace {
+
+// How far apart two shapes' world boxes are along the axis that parts them most; below 0
+// they overlap.
+btScalar boxGap(const btCollisionObject& a, const btCollisionObject& b) {
+  btVector3 minA, maxA, minB, maxB;
+  a.getCollisionShape()->getAabb(a.getWorldTransform(), minA, maxA);
+  b.getCollisionShape()->getAabb(b.getWorldTransform(), minB, maxB);
+  btScalar gap = minB.x() - maxA.x();
+  for (int i = 0; i < 3; ++i) gap = btMax(gap, btMax(minB[i] - maxA[i], minA[i] - maxB[i]));
+  return gap;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::triggerPairApart(const btCollisionObject& a, const btCollisionObject& b,
+                                          const btManifoldArray& manifolds) {
+  // Rounding in the boxes and in the algorithms' own measures stays far below this.
+  constexpr btScalar kSlack = 0.01f;
+  const btCollisionShape& sa = *a.getCollisionShape();
+  const btCollisionShape& sb = *b.getCollisionShape();
+  if (sa.isConvex() && sb.isConvex()) {
+    // A convex pair's algorithm keeps a point up to its manifold's reach.
+    return manifolds.size() == 1 && boxGap(a, b) > manifolds[0]->getContactBreakingThreshold() + kSlack;
+  }
+  // A compound's algorithm measures only the parts whose boxes meet the other's; one with no
+  // part's algorithm alive (none has a manifold) has nothing to refresh or let go.
+  const bool compoundAndConvex = (sa.isCompound() && sb.isConvex()) || (sa.isConvex() && sb.isCompound());
+  return compoundAndConvex && manifolds.size() == 0 && boxGap(a, b) > kSlack;
+}
+
 void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                       const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -106,6 +137,7 @@ void PhysicsWorld::Impl::nearCallback(btBroadphasePair& pair, btCollisionDispatc
     manifolds.resize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds);
     for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    if (triggerPairApart(*a, *b, manifolds)) return;
   }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

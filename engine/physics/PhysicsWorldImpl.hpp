@@ -150,7 +150,10 @@ struct PhysicsWorld::Impl {
   // Bullet's narrowphase for a pair. A trigger pair's points are found afresh each time
   // (Bullet keeps old ones while they seem to hold, for the solver): a trigger that passed
   // through something while their boxes still overlap no longer touches it.
+  // A trigger pair whose boxes are too far apart for its algorithm to find a point is not
+  // measured: running the algorithm would change nothing (the pair's manifolds are cleared).
   static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  static bool triggerPairApart(const btCollisionObject& a, const btCollisionObject& b, const btManifoldArray& manifolds);
 
   // --- building (PhysicsBuild.cpp) -------------------------------------------------
   void queue(Collider& c);
