@@ -8,6 +8,7 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
+#include "engine/physics/ContactSolver.hpp"
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/PhysicsObjects.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -121,7 +122,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   detail::TriggerOverlaps triggerOverlaps{config, dispatcher};  // sphere-box and box-box trigger pairs
   Broadphase broadphase{owner.layers_};
-  btSequentialImpulseConstraintSolver solver;
+  ContactSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   PairCounter pairCounter;
