@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/Pool.hpp"
 #include "engine/object/Ref.hpp"
@@ -108,6 +109,7 @@ class Component : public Entity {
   friend class GameObject;
   friend class World;
   friend class Invoker;
+  friend class RoutineRunner;
   GameObject* object_ = nullptr;
   mutable const TypeInfo* type_ = nullptr;  // looked up on first use
   std::uint64_t order_ = 0;  // creation order, for start and update order
@@ -119,6 +121,8 @@ class Component : public Entity {
   bool destroyRequested_ = false;
   bool startQueued_ = false;
   bool hasCalls_ = false;  // given a delayed call at some time; until then the invoker holds none of its
+  bool hasRoutines_ = false;  // given a routine at some time; until then the runner holds none of its
+  std::vector<Component*>* typeList_ = nullptr;  // the world's index list of its type, which it sits in
 };
 
 // Which per-frame hooks T overrides, worked out from the declared member types:

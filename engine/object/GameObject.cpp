@@ -16,14 +16,14 @@ Engine& GameObject::engine() const { return world_->engine(); }
 
 void GameObject::setName(std::string name) {
   if (name == name_) return;
-  std::string before = std::exchange(name_, std::move(name));
-  world_->renamed(*this, before);
+  name_ = std::move(name);
+  world_->renamed(*this);
 }
 
 void GameObject::setTag(std::string tag) {
   if (tag == tag_) return;
-  std::string before = std::exchange(tag_, std::move(tag));
-  world_->retagged(*this, before);
+  tag_ = std::move(tag);
+  world_->retagged(*this);
 }
 
 bool GameObject::activeInHierarchy() const {

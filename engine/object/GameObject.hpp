@@ -100,6 +100,9 @@ class GameObject final : public Entity {
   mutable bool activeKept_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // The world's index lists of its name and of its tag, which it sits in.
+  std::vector<GameObject*>* nameList_ = nullptr;
+  std::vector<GameObject*>* tagList_ = nullptr;
 };
 
 }  // namespace hover

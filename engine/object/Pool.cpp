@@ -15,7 +15,7 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;  // bigger ones use the global heap
+constexpr std::size_t kLargest = 2048;  // bigger ones use the global heap (a body's state is about 1.5 KiB)
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct FreeBlock {

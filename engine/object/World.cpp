@@ -35,8 +35,10 @@ GameObject& World::create(std::string name) {
   go.worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   addRoot(go);
-  byName_[go.name_].push_back(&go);
-  byTag_[go.tag_].push_back(&go);
+  go.nameList_ = &byName_[go.name_];
+  go.nameList_->push_back(&go);
+  go.tagList_ = &byTag_[go.tag_];
+  go.tagList_->push_back(&go);
   go.transform_ = &go.addComponent<Transform>();
   return go;
 }
@@ -45,7 +47,8 @@ GameObject& World::create(std::string name) {
 
 void World::componentAttached(Component& c, const std::type_info& type) {
   c.order_ = nextOrder_++;
-  byType_[std::type_index(type)].push_back(&c);
+  c.typeList_ = &byType_[std::type_index(type)];
+  c.typeList_->push_back(&c);
   for (Hook h : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate})
     if (c.hooks_ & h) hookLists_[hookSlot(h)].push_back(&c);
   if (batchDepth_ > 0) {
@@ -88,7 +91,7 @@ void World::beginBatch() { ++batchDepth_; }
 
 void World::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-  std::vector<Component*> batch;
+  std::vector<Component*> batch = keptBatch_.take();
   batch.swap(batched_);
   // Wake everything first is not enough: a component's onEnable may look up a
   // sibling made in the same batch, which then must have woken. Per component,
@@ -101,9 +104,11 @@ void World::endBatch() {
       queueStart(*c);
     }
   }
+  keptBatch_.giveBack(batch);
 }
 
 void World::activationChanged(GameObject& root, bool nowActive) {
+  if (root.transform().children().empty()) return notifyActivation(root, nowActive);
   std::vector<GameObject*> affected;
   // Children whose own flag is off stay inactive either way.
   std::vector<GameObject*> stack{&root};
@@ -115,21 +120,23 @@ void World::activationChanged(GameObject& root, bool nowActive) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if ((*it)->gameObject().activeSelf_) stack.push_back(&(*it)->gameObject());
   }
-  for (GameObject* go : affected) {
-    // Index loop: a hook may add components to this object.
-    for (std::size_t i = 0; i < go->components_.size(); ++i) {
-      Component& c = *go->components_[i];
-      if (batchDepth_ > 0 && !c.awoken_) continue;  // the batch's end handles it
-      if (nowActive) {
-        if (!go->activeInHierarchy()) break;  // a hook turned it off again
-        wake(c);
-        if (c.enabled_) {
-          enableHook(c);
-          queueStart(c);
-        }
-      } else if (c.enabled_) {
-        disableHook(c);
+  for (GameObject* go : affected) notifyActivation(*go, nowActive);
+}
+
+void World::notifyActivation(GameObject& go, bool nowActive) {
+  // Index loop: a hook may add components to this object.
+  for (std::size_t i = 0; i < go.components_.size(); ++i) {
+    Component& c = *go.components_[i];
+    if (batchDepth_ > 0 && !c.awoken_) continue;  // the batch's end handles it
+    if (nowActive) {
+      if (!go.activeInHierarchy()) break;  // a hook turned it off again
+      wake(c);
+      if (c.enabled_) {
+        enableHook(c);
+        queueStart(c);
       }
+    } else if (c.enabled_) {
+      disableHook(c);
     }
   }
 }
@@ -193,13 +200,14 @@ void World::destroy(GameObject& object, float delay) {
     timedDestroy_.push({engine_.time().time() + delay, nextTimedSeq_++, Ref<GameObject>(object)});
     return;
   }
-  std::vector<GameObject*> subtree;
-  collectSubtree(object, subtree);
-  for (GameObject* go : subtree) {
-    go->destroyRequested_ = true;
-    for (auto& c : go->components_) c->destroyRequested_ = true;
-  }
+  markForDestruction(object);
   pendingDestroy_.push_back(&object);
+}
+
+void World::markForDestruction(GameObject& go) {
+  go.destroyRequested_ = true;
+  for (auto& c : go.components_) c->destroyRequested_ = true;
+  for (Transform* child : go.transform().children()) markForDestruction(child->gameObject());
 }
 
 void World::destroy(Component& component) {
@@ -221,13 +229,16 @@ void World::flushDestroys() {
   }
   if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) return;
 
-  std::vector<std::unique_ptr<GameObject>> freedObjects;
-  std::vector<std::unique_ptr<Component>> freedComponents;
-  std::vector<GameObject*> goneRoots;
+  std::vector<std::unique_ptr<GameObject>> freedObjects = keptFreedObjects_.take();
+  std::vector<std::unique_ptr<Component>> freedComponents = keptFreedComponents_.take();
+  std::vector<GameObject*> goneRoots = keptGoneRoots_.take();
+  std::vector<Component*> comps = keptComponentsAsked_.take();
+  std::vector<GameObject*> objs = keptObjectsAsked_.take();
+  std::vector<GameObject*> subtree = keptSubtree_.take();
 
   // onDestroy handlers may ask for more; run until nothing is left.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-    std::vector<Component*> comps;
+    comps.clear();
     comps.swap(pendingComponentDestroy_);
     for (Component* c : comps) {
       if (c->object_->destroyRequested_) continue;  // goes with its object
@@ -237,11 +248,11 @@ void World::flushDestroys() {
       freedComponents.push_back(std::move(*it));
       go.components_.erase(it);
     }
-    std::vector<GameObject*> objs;
+    objs.clear();
     objs.swap(pendingDestroy_);
     for (GameObject* root : objs) {
       if (root->worldIndex_ == SIZE_MAX) continue;  // already gone with an ancestor
-      std::vector<GameObject*> subtree;
+      subtree.clear();
       collectSubtree(*root, subtree);
       for (GameObject* go : subtree)  // index loop: a handler may add components to its object
         for (std::size_t i = 0; i < go->components_.size(); ++i) destroyComponentNow(*go->components_[i]);
@@ -261,8 +272,12 @@ void World::flushDestroys() {
   }
   dropFromIndexes(freedObjects, freedComponents, goneRoots);
   // Freed here, after every notice ran, so handlers could still read them.
-  freedComponents.clear();
-  freedObjects.clear();
+  keptFreedComponents_.giveBack(freedComponents);
+  keptFreedObjects_.giveBack(freedObjects);
+  keptGoneRoots_.giveBack(goneRoots);
+  keptComponentsAsked_.giveBack(comps);
+  keptObjectsAsked_.giveBack(objs);
+  keptSubtree_.giveBack(subtree);
 }
 
 // Every handler has run: names, tags and components are final. Each index list
@@ -271,18 +286,20 @@ void World::flushDestroys() {
 void World::dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& objects,
                             const std::vector<std::unique_ptr<Component>>& components,
                             const std::vector<GameObject*>& roots) {
-  std::vector<Leaving<GameObject>> objectsLeaving;
-  std::vector<Leaving<Component>> componentsLeaving;
+  std::vector<Leaving<GameObject>>& objectsLeaving = objectsLeaving_;
+  std::vector<Leaving<Component>>& componentsLeaving = componentsLeaving_;
+  objectsLeaving.clear();
+  componentsLeaving.clear();
   auto leaves = [&](Component& c) {
     c.destroyRequested_ = true;  // one added by a handler after its object's notices goes too
-    componentsLeaving.push_back({&byType_[std::type_index(typeid(c))], c.order_, &c});
+    componentsLeaving.push_back({c.typeList_, c.order_, &c});
     for (Hook h : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate})
       if (c.hooks_ & h) componentsLeaving.push_back({&hookLists_[hookSlot(h)], c.order_, &c});
   };
   for (const auto& go : objects) {
     go->destroyRequested_ = true;  // one put under a leaving object after the request goes too
-    objectsLeaving.push_back({&byName_[go->name_], go->order_, go.get()});
-    objectsLeaving.push_back({&byTag_[go->tag_], go->order_, go.get()});
+    objectsLeaving.push_back({go->nameList_, go->order_, go.get()});
+    objectsLeaving.push_back({go->tagList_, go->order_, go.get()});
     for (const auto& c : go->components_) leaves(*c);
   }
   for (const auto& c : components) leaves(*c);
@@ -296,10 +313,10 @@ void World::dropFromIndexes(const std::vector<std::unique_ptr<GameObject>>& obje
 }
 
 // Each list is in creation order (the root list in order of becoming a root),
-// and what goes is mostly recent: the first
-// leaving entry is found scanning back from the end, and the list is compacted
-// from there comparing addresses only. The entries that stay are not read, so
-// their objects (likely out of the cache) are not touched.
+// and what goes is mostly recent: the first leaving entry is found scanning back
+// from the end, and the list is compacted from there comparing addresses only.
+// The entries that stay are not read, so their objects (likely out of the cache)
+// are not touched.
 template <class T>
 void World::takeOut(std::vector<Leaving<T>>& leaving) {
   std::sort(leaving.begin(), leaving.end(), [](const Leaving<T>& a, const Leaving<T>& b) {

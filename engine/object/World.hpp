@@ -11,6 +11,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.hpp"
@@ -116,13 +117,15 @@ class World {
   void enableHook(Component& c);
   void disableHook(Component& c);
   void queueStart(Component& c);
-  void renamed(GameObject& go, const std::string& before);
-  void retagged(GameObject& go, const std::string& before);
+  void renamed(GameObject& go);
+  void retagged(GameObject& go);
   void rootsChanged(Transform& t, Transform* oldParent);
   void addRoot(GameObject& go);
   // An active flag or a parent changed: every object's kept activeInHierarchy is stale.
   void activityChanged() { ++activeVersion_; }
   void destroyComponentNow(Component& c);
+  static void markForDestruction(GameObject& go);  // and its subtree
+  void notifyActivation(GameObject& go, bool nowActive);
   // An entry of one index list (by name, tag, type, hook) that goes.
   template <class T>
   struct Leaving {
@@ -137,6 +140,18 @@ class World {
   template <class Call>
   void runList(std::vector<Component*>& list, const char* hook, Call call);
   static void insertByOrder(std::vector<GameObject*>& list, GameObject& go);
+
+  // A list's storage, kept between uses so that steady work allocates nothing;
+  // a use nested in another's hooks (a handler that flushes again) gets storage of its own.
+  template <class T>
+  struct Kept {
+    std::vector<T> spare;
+    std::vector<T> take() { return std::exchange(spare, {}); }
+    void giveBack(std::vector<T>& used) {
+      used.clear();
+      if (used.capacity() > spare.capacity()) spare.swap(used);
+    }
+  };
 
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -157,6 +172,12 @@ class World {
   std::vector<Component*> batched_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
+  Kept<Component*> keptBatch_, keptComponentsAsked_;
+  Kept<GameObject*> keptObjectsAsked_, keptSubtree_, keptGoneRoots_;
+  Kept<std::unique_ptr<GameObject>> keptFreedObjects_;
+  Kept<std::unique_ptr<Component>> keptFreedComponents_;
+  std::vector<Leaving<GameObject>> objectsLeaving_;  // dropFromIndexes' own, which runs no hook
+  std::vector<Leaving<Component>> componentsLeaving_;
   struct Timed {
     double due;
     std::uint64_t seq;  // order of asking

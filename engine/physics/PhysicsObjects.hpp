@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/Pool.hpp"
 #include "engine/physics/BulletMath.hpp"
 
 namespace hover {
@@ -67,6 +68,8 @@ struct ColliderState {
 
 struct BodyState {
   BodyState();
+  static void* operator new(std::size_t size) { return pool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
   btCompoundShape compound{false, 0};
   btCompoundShape empty{false, 0};
   btRigidBody body;

@@ -16,6 +16,7 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
   auto task = std::make_unique<Task>();
   task->id = nextId_++;
   task->owner = Ref<Component>(owner);
+  owner.hasRoutines_ = true;
   task->handle = routine.release();
   Task& t = *task;
   tasks_.push_back(std::move(task));
@@ -123,6 +124,7 @@ void RoutineRunner::stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::stopAll(const Component& owner) {
+  if (!owner.hasRoutines_) return;
   const Ref<Component> who(const_cast<Component*>(&owner));
   for (auto& t : tasks_)
     if (t->owner == who) {
