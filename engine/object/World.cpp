@@ -28,9 +28,10 @@ World::World(Engine& engine) : engine_(engine) {
 
 World::~World() { clear(); }
 
-GameObject& World::create(std::string name) {
+GameObject& World::create(std::string name, std::size_t components) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& go = *owned;
+  go.components_.reserve(components + 1);
   go.order_ = nextOrder_++;
   go.worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
@@ -154,8 +155,9 @@ void World::enableChanged(Component& c) {
 }
 
 void World::runStarts() {
+  std::vector<Component*> batch = keptStarts_.take();
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
+    batch.clear();
     batch.swap(startQueue_);
     std::sort(batch.begin(), batch.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
     for (Component* c : batch) {
@@ -165,6 +167,7 @@ void World::runStarts() {
       guarded(c, "start", [&] { c->start(); });
     }
   }
+  keptStarts_.giveBack(batch);
 }
 
 template <class Call>
@@ -324,14 +327,21 @@ void World::takeOut(std::vector<Leaving<T>>& leaving) {
   });
   for (auto next = leaving.begin(); next != leaving.end();) {
     std::vector<T*>& list = *next->list;
+    const auto group = std::find_if(next, leaving.end(), [&](const Leaving<T>& l) { return l.list != &list; });
     const auto first = std::find(list.rbegin(), list.rend(), next->entry);
-    auto kept = first == list.rend() ? list.end() : std::prev(first.base());
-    for (auto it = kept; it != list.end(); ++it) {
-      if (next != leaving.end() && next->list == &list && *it == next->entry) ++next;
-      else *kept++ = *it;
+    if (first != list.rend()) {
+      // The stretches between leaving entries move up, each in one go.
+      auto kept = std::prev(first.base());
+      auto from = kept;
+      for (; next != group; ++next) {
+        const auto at = std::find(from, list.end(), next->entry);
+        if (at == list.end()) continue;
+        kept = std::move(from, at, kept);
+        from = std::next(at);
+      }
+      list.erase(std::move(from, list.end(), kept), list.end());
     }
-    list.erase(kept, list.end());
-    while (next != leaving.end() && next->list == &list) ++next;
+    next = group;
   }
 }
 
@@ -442,14 +452,16 @@ void World::insertByOrder(std::vector<GameObject*>& list, GameObject& go) {
   list.insert(at, &go);
 }
 
-void World::renamed(GameObject& go, const std::string& before) {
-  std::erase(byName_[before], &go);
-  insertByOrder(byName_[go.name_], go);
+void World::renamed(GameObject& go) {
+  std::erase(*go.nameList_, &go);
+  go.nameList_ = &byName_[go.name_];
+  insertByOrder(*go.nameList_, go);
 }
 
-void World::retagged(GameObject& go, const std::string& before) {
-  std::erase(byTag_[before], &go);
-  insertByOrder(byTag_[go.tag_], go);
+void World::retagged(GameObject& go) {
+  std::erase(*go.tagList_, &go);
+  go.tagList_ = &byTag_[go.tag_];
+  insertByOrder(*go.tagList_, go);
 }
 
 void World::addRoot(GameObject& go) {

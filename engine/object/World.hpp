@@ -28,7 +28,8 @@ class World {
   Engine& engine() const { return engine_; }
 
   // A new object at the scene root. It is active; its components wake as added.
-  GameObject& create(std::string name);
+  // `components`: how many it will get beside its transform, if known.
+  GameObject& create(std::string name, std::size_t components = 0);
 
   // Destruction happens at the end of the frame; until then the object stays
   // readable. Destroying an object destroys its children and cancels its
@@ -172,7 +173,7 @@ class World {
   std::vector<Component*> batched_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
-  Kept<Component*> keptBatch_, keptComponentsAsked_;
+  Kept<Component*> keptBatch_, keptStarts_, keptComponentsAsked_;
   Kept<GameObject*> keptObjectsAsked_, keptSubtree_, keptGoneRoots_;
   Kept<std::unique_ptr<GameObject>> keptFreedObjects_;
   Kept<std::unique_ptr<Component>> keptFreedComponents_;

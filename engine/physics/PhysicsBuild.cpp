@@ -71,7 +71,7 @@ Rigidbody* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
 
 Rigidbody* PhysicsWorld::Impl::bodyOn(const GameObject& go) const {
   for (const auto& comp : go.components())
-    if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->world_ == &owner) return rb;
+    if (auto* rb = componentCast<Rigidbody>(comp.get()); rb && rb->world_ == &owner) return rb;
   return nullptr;
 }
 

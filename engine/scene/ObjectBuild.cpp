@@ -176,8 +176,8 @@ GameObject* SceneLoader::makeObject(const std::vector<Layer>& layers, Transform*
   return &go;
 }
 
-GameObject& SceneLoader::newObject(std::string name, Transform* parent) {
-  GameObject& go = engine_.world().create(std::move(name));
+GameObject& SceneLoader::newObject(std::string name, Transform* parent, std::size_t components) {
+  GameObject& go = engine_.world().create(std::move(name), components);
   if (parent) go.transform().setParent(parent, false);
   return go;
 }
@@ -471,7 +471,7 @@ bool SceneLoader::CopyPlan::fits(const World& world) const {
 void SceneLoader::replay(PlanCursor& next, Transform* parent) {
   const PlannedObject& planned = next.plan.objects[next.object++];
   ++objectsMade_;
-  GameObject& go = newObject(planned.name, parent);
+  GameObject& go = newObject(planned.name, parent, planned.components);
   if (planned.tag) go.setTag(*planned.tag);
   if (planned.layer >= 0) go.setLayer(planned.layer);
   if (planned.transform) {

@@ -185,7 +185,7 @@ class SceneLoader final : public FieldReader {
   void addComponent(const Entry& entry, GameObject& go);
   void readFields(const Entry& entry, const TypeInfo& type, Component& c);
   void readField(const FieldInfo& field, Component& c, const nlohmann::json& value);
-  GameObject& newObject(std::string name, Transform* parent);
+  GameObject& newObject(std::string name, Transform* parent, std::size_t components = 0);
   void holdRoot(GameObject& go, Transform* parent, bool active);
   void planObject(const GameObject& go, bool instance);
   PlannedObject* plannedObject();

@@ -324,6 +324,20 @@ TEST_F(Lifecycle, LookupsSeeActiveObjectsInCreationOrder) {
   EXPECT_EQ(world.findByName("x"), nullptr);
 }
 
+// An object keeps the lookup lists of its name and tag; a new name or tag moves it to others.
+TEST_F(Lifecycle, ARenamedObjectLeavesTheLookupsOfItsNewNameAndTagWhenDestroyed) {
+  auto& renamed = world.create("x");
+  auto& other = world.create("y");
+  renamed.setName("y");
+  renamed.setTag("Enemy");
+  world.destroy(renamed);
+  engine->step(0.001f);
+  EXPECT_EQ(world.findAllByName("y", false), std::vector<GameObject*>({&other}));
+  EXPECT_TRUE(world.findAllByName("x", false).empty());
+  EXPECT_TRUE(world.findAllByTag("Enemy").empty());
+  EXPECT_EQ(world.findAllByTag("Untagged"), std::vector<GameObject*>({&other}));
+}
+
 TEST_F(Lifecycle, PathsReachInactiveObjects) {
   auto& hud = world.create("HUD");
   auto& bar = world.create("Bar");
