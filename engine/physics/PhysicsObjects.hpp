@@ -44,6 +44,8 @@ struct StillTurn {
 };
 
 struct ColliderState {
+  static void* operator new(std::size_t size) { return pool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
   std::unique_ptr<btCollisionShape> shape;
   Vec3 builtScale{0};         // the object's scale the shape was made for
   float thinnest = 0;         // the shape's smallest extent: moving less per step, it skips nothing

@@ -185,8 +185,7 @@ GameObject& SceneLoader::newObject(std::string name, Transform* parent, std::siz
 void SceneLoader::holdRoot(GameObject& go, Transform* parent, bool active) {
   if (parent == buildParent_) {
     roots_.push_back(&go);
-    rootRefs_.emplace_back(go);
-    rootActive_.push_back(active);
+    heldRoots_.push_back({Ref<GameObject>(go), active});
     go.setActive(false);  // until commit: unseen by lookups of active objects
   } else if (!active) {
     go.setActive(false);
@@ -384,7 +383,7 @@ void SceneLoader::readFields(const Entry& entry, const TypeInfo& type, Component
   auto plan = [&](const FieldInfo* f, const nlohmann::json& value, const Source* source) {
     if (!plannedObject()) return;
     ++planning_->components.back().steps;
-    planning_->steps.push_back({f, &value, source, planning_->keep(pointer_)});
+    planning_->steps.push_back({f, &value, source, planning_->keep(pointer())});
   };
   for (std::size_t p = 0; p < parts.size(); ++p) {
     for (auto it = parts[p].object->begin(); it != parts[p].object->end(); ++it) {
@@ -496,12 +495,12 @@ void SceneLoader::replayComponent(PlanCursor& next, GameObject& go) {
     try {
       c = &planned.type->add(go);
     } catch (const std::exception& e) {
-      at(planned.source, next.plan.place(planned.pointer));
+      atPlanned(planned.source, next.plan.place(planned.pointer));
       return error(e.what());
     }
   }
   for (const PlannedComponent::Step& step : std::span(steps, planned.steps)) {
-    at(step.source, next.plan.place(step.place));
+    atPlanned(step.source, next.plan.place(step.place));
     if (step.field) readField(*step.field, *c, *step.value);
     else c->setEnabled(step.value->get<bool>());
   }

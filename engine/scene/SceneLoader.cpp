@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/host/Engine.hpp"
 #include "engine/scene/CopyPlan.hpp"
@@ -156,14 +157,14 @@ bool SceneLoader::buildPlanned(const std::shared_ptr<const CopyPlan>& plan, Buil
 std::vector<Ref<GameObject>> SceneLoader::commit() {
   std::vector<Ref<GameObject>> out;
   if (!open_) return out;
-  for (std::size_t i = 0; i < rootRefs_.size(); ++i) {
-    if (!rootRefs_[i]) continue;  // an old scene's farewell took it
-    if (rootActive_[i]) rootRefs_[i]->setActive(true);
-    out.push_back(rootRefs_[i]);
+  out.reserve(heldRoots_.size());
+  for (const HeldRoot& root : heldRoots_) {
+    if (!root.object) continue;  // an old scene's farewell took it
+    if (root.active) root.object->setActive(true);
+    out.push_back(root.object);
   }
   roots_.clear();
-  rootRefs_.clear();
-  rootActive_.clear();
+  heldRoots_.clear();
   open_ = false;
   engine_.world().endBatch();
   return out;
@@ -172,11 +173,10 @@ std::vector<Ref<GameObject>> SceneLoader::commit() {
 void SceneLoader::discard() {
   pending_.clear();
   if (!open_) return;
-  for (const auto& r : rootRefs_)
-    if (r) engine_.world().destroy(*r);
+  for (const HeldRoot& root : heldRoots_)
+    if (root.object) engine_.world().destroy(*root.object);
   roots_.clear();
-  rootRefs_.clear();
-  rootActive_.clear();
+  heldRoots_.clear();
   open_ = false;
   engine_.world().endBatch();  // nothing wakes: all of it is being destroyed
 }
@@ -200,11 +200,23 @@ void SceneLoader::at(const Layer& layer) { at(layer.source, layer.pointer); }
 void SceneLoader::at(const Source* source, std::string_view pointer) {
   source_ = source;
   pointer_.assign(pointer);
+  plannedPointer_.reset();
   marks_.clear();
 }
 
+void SceneLoader::atPlanned(const Source* source, std::string_view pointer) {
+  source_ = source;
+  plannedPointer_ = pointer;
+  marks_.clear();
+}
+
+const std::string& SceneLoader::pointer() const {
+  if (plannedPointer_) pointer_.assign(*std::exchange(plannedPointer_, std::nullopt));
+  return pointer_;
+}
+
 void SceneLoader::enter(const std::string& segment) {
-  marks_.push_back(pointer_.size());
+  marks_.push_back(pointer().size());
   pointer_ += '/';
   // One look at each character (find_first_of would search the set once per character).
   const bool plain = std::none_of(segment.begin(), segment.end(), [](char c) { return c == '~' || c == '/'; });
@@ -213,7 +225,7 @@ void SceneLoader::enter(const std::string& segment) {
 }
 
 void SceneLoader::leave() {
-  if (marks_.empty()) return;
+  if (marks_.empty()) return;  // else enter() ran since the last place was set, and copied it
   pointer_.resize(marks_.back());
   marks_.pop_back();
 }
@@ -221,7 +233,7 @@ void SceneLoader::leave() {
 std::string SceneLoader::where(const std::string& message) const {
   std::string out;
   if (source_ && !source_->file.empty()) out = source_->file + ": ";
-  if (!pointer_.empty()) out += pointer_ + ": ";
+  if (!pointer().empty()) out += pointer_ + ": ";
   out += message;
   if (source_) out += source_->note;
   return out;
@@ -234,7 +246,7 @@ void SceneLoader::failBecause(const std::string& file, const std::string& fault)
                          [&](const Dependency& d) { return d.fault == fault; });
   if (it == dependencies_.end()) it = dependencies_.insert(it, Dependency{file, fault, {}});
   std::string place = source_ ? source_->file : std::string();
-  if (!pointer_.empty()) place += (place.empty() ? "" : ": ") + pointer_;
+  if (!pointer().empty()) place += (place.empty() ? "" : ": ") + pointer_;
   it->places.push_back(place + (source_ ? source_->note : std::string()));
   throw Failure{};  // nothing of its own to record here
 }
@@ -265,7 +277,7 @@ void SceneLoader::reference(const nlohmann::json& value, std::function<std::stri
     fail("a reference needs \"ref\": \"A/B/C\", the path of an object");
   const std::string& path = it->get_ref<const std::string&>();
   const bool relative = path == "." || path.starts_with("./");
-  pending_.push_back({source_, pointer_, path, relative, instanceRoot_, std::move(assign)});
+  pending_.push_back({source_, pointer(), path, relative, instanceRoot_, std::move(assign)});
 }
 
 void SceneLoader::resolveReferences() {

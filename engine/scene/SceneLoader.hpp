@@ -51,6 +51,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -204,6 +205,8 @@ class SceneLoader final : public FieldReader {
   const Source& addSource(Source source);
   void at(const Layer& layer);
   void at(const Source* source, std::string_view pointer);
+  void atPlanned(const Source* source, std::string_view pointer);  // a view that outlives the build
+  const std::string& pointer() const;
   std::string where(const std::string& message) const;
   void error(const std::string& message);
   void record(std::string message);
@@ -221,8 +224,11 @@ class SceneLoader final : public FieldReader {
   std::shared_ptr<std::deque<Source>> sources_;  // shared with a copy plan made from this build
   std::vector<std::shared_ptr<const nlohmann::json>> held_;  // documents the layers point into
   std::vector<GameObject*> roots_;
-  std::vector<Ref<GameObject>> rootRefs_;
-  std::vector<bool> rootActive_;  // as the file wants it, applied at commit
+  struct HeldRoot {
+    Ref<GameObject> object;
+    bool active;  // as the file wants it, applied at commit
+  };
+  std::vector<HeldRoot> heldRoots_;
   std::vector<PendingRef> pending_;
   GameObject* instanceRoot_ = nullptr;
   std::size_t objectDepth_ = 0;  // of the object being built, below its root
@@ -233,8 +239,11 @@ class SceneLoader final : public FieldReader {
   std::shared_ptr<const CopyPlan> replaying_;     // this build's plan (its sources, its documents)
 
   // The current place: source and JSON pointer, with a mark per entered segment.
+  // A replay names each place by a view into its plan, copied into pointer_ only
+  // when something reads or extends it (most replayed values never do).
   const Source* source_ = nullptr;
-  std::string pointer_;
+  mutable std::string pointer_;
+  mutable std::optional<std::string_view> plannedPointer_;
   std::vector<std::size_t> marks_;
 };
 

@@ -88,6 +88,20 @@ TEST_F(Instantiate, EveryCopyIsWhatAFreshBuildGives) {
   }
 }
 
+// A copy made from the plan places its messages as the first build would.
+TEST_F(Instantiate, ACopyFromThePlanNamesThePlaceOfAReferenceItCannotResolve) {
+  Engine fresh(EngineOptions{.assets = assets, .types = &types});
+  ASSERT_FALSE(instantiate(fresh, "Tracker"));  // no Player in that world
+  const std::string expected = fresh.events().all().back().detail;
+  GameObject& player = world().create("Player");
+  ASSERT_TRUE(instantiate(engine(), "Tracker"));  // the build the next copies replay
+  world().destroy(player);
+  engine().step(0.01f);
+  EXPECT_FALSE(instantiate(engine(), "Tracker"));
+  EXPECT_EQ(eventsOf("error").back().detail, expected);
+  EXPECT_NE(expected.find(": /components/"), std::string::npos) << expected;
+}
+
 // What copies are made from goes with a template defined anew (the one copied or
 // one it instances) and with a layer moved to another index.
 TEST_F(Instantiate, CopiesFollowATemplateDefinedAnewAndAMovedLayer) {
