@@ -30,14 +30,25 @@ void Component::setEnabled(bool on) {
   object_->world().enableChanged(*this);
 }
 
-void Component::invoke(std::string_view op, float delay) {
+namespace {
+
+// An operation a delayed call can run: known and taking no arguments. Most are,
+// and need no fitting of arguments; the others are reported as checkedOperation does.
+const OpInfo* delayedOperation(const Component& c, std::string_view how, std::string_view name) {
+  const OpInfo* op = knownOperation(c, how, name);
+  if (!op || op->params.empty()) return op;
   std::vector<Value> none;
-  if (const OpInfo* info = checkedOperation(*this, "invoke", op, none))
+  return checkedOperation(c, how, name, none);
+}
+
+}  // namespace
+
+void Component::invoke(std::string_view op, float delay) {
+  if (const OpInfo* info = delayedOperation(*this, "invoke", op))
     engine().invoker().schedule(*this, *info, delay, 0, false);
 }
 void Component::invokeRepeating(std::string_view op, float delay, float period) {
-  std::vector<Value> none;
-  if (const OpInfo* info = checkedOperation(*this, "invokeRepeating", op, none))
+  if (const OpInfo* info = delayedOperation(*this, "invokeRepeating", op))
     engine().invoker().schedule(*this, *info, delay, period, true);
 }
 void Component::cancelInvoke(std::string_view op) {
