@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/fx/Camera.hpp"
 #include "engine/fx/RenderSystem.hpp"
+#include "engine/object/Transform.hpp"
 
 namespace hover {
 
@@ -12,9 +12,7 @@ bool MeshRenderer::isVisible() const {
   const Vec3 s = glm::abs(transform().lossyScale());
   const float radius = boundsRadius * std::max({s.x, s.y, s.z});
   const Vec3 centre = transform().position();
-  for (const Camera* camera : engine().system<RenderSystem>().cameras())
-    if (camera->canSee(centre, radius)) return true;
-  return false;
+  return engine().system<RenderSystem>().anyCameraSees(centre, radius);
 }
 
 }  // namespace hover

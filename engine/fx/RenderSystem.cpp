@@ -21,6 +21,12 @@ std::vector<Camera*> RenderSystem::cameras() const {
   return out;
 }
 
+bool RenderSystem::anyCameraSees(Vec3 centre, float radius) const {
+  for (const auto& c : cameras_)
+    if (const Camera* p = c.get(); p && p->isActiveAndEnabled() && p->canSee(centre, radius)) return true;
+  return false;
+}
+
 void RenderSystem::cameraEnabled(Camera& camera) {
   if (std::find(cameras_.begin(), cameras_.end(), Ref<Camera>(camera)) == cameras_.end())
     cameras_.emplace_back(camera);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.hpp"
 #include "engine/host/Engine.hpp"
 
 namespace hover {
@@ -20,6 +21,9 @@ class RenderSystem : public EngineSystem {
 
   // Enabled cameras on active objects, in the order they were enabled.
   std::vector<Camera*> cameras() const;
+  // Whether one of those sees the sphere: what a renderer's visibility asks
+  // every frame, without making the list.
+  bool anyCameraSees(Vec3 centre, float radius) const;
 
   // Called by cameras as they are enabled and disabled.
   void cameraEnabled(Camera& camera);

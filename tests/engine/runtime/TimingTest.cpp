@@ -258,6 +258,18 @@ TEST_F(Timing, RoutinesStopWithTheObjectNotWithDisabling) {
   EXPECT_EQ(engine->routines().count(), 0u);
 }
 
+TEST_F(Timing, StoppingAllOfAnOwnerEndsItsRoutinesAndTheirChildren) {
+  Counter& other = engine->world().create("other").addComponent<Counter>();
+  other.startRoutine(other.sequence());
+  c.startRoutine(c.sequence());
+  c.startRoutine(c.outer());  // and its child, inner
+  EXPECT_EQ(engine->routines().count(), 4u);
+  c.stopAllRoutines();
+  EXPECT_EQ(engine->routines().count(), 1u);  // the other owner's
+  frames(10);
+  EXPECT_EQ(c.steps, (std::vector<std::string>{"begin", "outer begin", "inner begin"}));
+}
+
 TEST_F(Timing, StopByHandleAndByName) {
   RoutineHandle h = c.startRoutine("sequence");
   ASSERT_TRUE(h);
