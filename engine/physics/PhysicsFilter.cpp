@@ -235,9 +235,55 @@ void DynamicsWorld::saveKinematicState(btScalar dt) {
     btRigidBody& body = *m_nonStaticRigidBodies[i];
     if (body.getActivationState() == ISLAND_SLEEPING || !body.isKinematicObject()) continue;
     detail::ObjectLink* link = linkOf(body);
-    if (!link || link->stillSteps < 2) body.saveKinematicState(dt);
-    if (link && link->stillSteps < 2) ++link->stillSteps;
+    if (!link || !link->body) {
+      body.saveKinematicState(dt);
+      continue;
+    }
+    if (link->stillSteps >= 2) continue;
+    detail::saveKinematicMove(body, detail::stateOf(*link->body).turn, dt);
+    ++link->stillSteps;
   }
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+  const auto settle = [](const btCollisionObject* object) {
+    const detail::ObjectLink* link = object ? linkOf(*object) : nullptr;
+    if (!link || !link->body || !object->isKinematicObject()) return;
+    auto& s = detail::stateOf(*link->body);
+    detail::settleTurn(s.body, s.turn);
+  };
+  for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+    const btPersistentManifold* manifold = m_dispatcher1->getManifoldByIndexInternal(i);
+    settle(manifold->getBody0());
+    settle(manifold->getBody1());
+  }
+  for (int i = 0; i < m_constraints.size(); ++i) {
+    settle(&m_constraints[i]->getRigidBodyA());
+    settle(&m_constraints[i]->getRigidBodyB());
+  }
+  btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+void detail::saveKinematicMove(btRigidBody& body, KinematicTurn& turn, btScalar dt) {
+  if (dt == 0) return;
+  const btTransform& from = body.getInterpolationWorldTransform();
+  const btTransform& to = body.getWorldTransform();
+  turn = {from.getBasis(), to.getBasis(), dt, true};
+  const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / dt;
+  body.setLinearVelocity(velocity);
+  body.setInterpolationLinearVelocity(velocity);
+  body.setInterpolationWorldTransform(to);
+}
+
+void detail::settleTurn(btRigidBody& body, KinematicTurn& turn) {
+  if (!turn.pending) return;
+  turn.pending = false;
+  btVector3 axis;
+  btScalar angle;
+  btTransformUtil::calculateDiffAxisAngle(btTransform(turn.from), btTransform(turn.to), axis, angle);
+  const btVector3 spin = axis * angle / turn.dt;
+  body.setAngularVelocity(spin);
+  body.setInterpolationAngularVelocity(spin);
 }
 
 }  // namespace hover

@@ -43,6 +43,14 @@ struct StillTurn {
   bool known = false;
 };
 
+// A kinematic body's last move, whose turn (the angular velocity Bullet works out from it)
+// is worked out only when something reads it (see detail::settleTurn). A new move replaces it.
+struct KinematicTurn {
+  btMatrix3x3 from, to;  // its bases before and after the move
+  btScalar dt = 0;
+  bool pending = false;  // the body's angular velocity is not yet this move's
+};
+
 struct ColliderState {
   static void* operator new(std::size_t size) { return pool::allocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
@@ -92,6 +100,7 @@ struct BodyState {
   bool alone = false;           // stepped by us, outside Bullet's world (see canStepAlone)
   std::size_t aloneSlot = 0;    // its place in the world's list of lone bodies
   StillTurn stillTurn;          // a lone body's
+  KinematicTurn turn;           // a kinematic body's
   // The turn last written to the transform, from this basis, leaving it at this version.
   btMatrix3x3 writtenBasis = btMatrix3x3::getIdentity();
   Quat writtenRotation{1, 0, 0, 0};

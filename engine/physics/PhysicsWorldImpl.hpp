@@ -39,6 +39,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Bullet predicts every body's move to see whether it is fast enough for a swept test; only
   // bodies with a threshold for one (continuous detection) are asked, the rest get none.
   void createPredictiveContacts(btScalar timeStep) override;
+  // The solver reads the velocities of the kinematic bodies it meets: their turns are settled.
+  void solveConstraints(btContactSolverInfo& info) override;
 
  private:
   btScalar stepLength_ = 0;  // of the step under way, for the kinematic bodies' moves
@@ -59,6 +61,12 @@ void placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispatcher, bt
 bool keepAmongMoving(btDbvtBroadphase& broadphase, btBroadphaseProxy& proxy);
 // The object's shape's box where it stands, as the shape's getAabb gives it.
 void shapeBounds(const btCollisionObject& object, btVector3& lo, btVector3& hi);
+// Bullet's saveKinematicState of a moved kinematic body, bit for bit, but for its angular
+// velocity: the turn (most of the work) is kept for settleTurn, as few bodies are read.
+void saveKinematicMove(btRigidBody& body, KinematicTurn& turn, btScalar dt);
+// Gives a kinematic body the angular velocity of its last move, if it has not got it yet.
+// Called by whatever reads the velocity: the solver's step, the component's getters.
+void settleTurn(btRigidBody& body, KinematicTurn& turn);
 }  // namespace detail
 
 // Bullet's tree broadphase, with the triggers that ride bodies (projectiles, mostly) in

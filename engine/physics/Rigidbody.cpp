@@ -121,6 +121,7 @@ void Rigidbody::setUseGravity(bool on) {
 
 void Rigidbody::setIsKinematic(bool on) {
   if (on == kinematic_) return;
+  detail::settleTurn(state_->body, state_->turn);  // a freed body keeps the spin it was driven at
   kinematic_ = on;
   applyMassProperties();
   applyMotionSettings();
@@ -132,6 +133,7 @@ void Rigidbody::setConstraints(RigidbodyConstraints c) {
   constraints_ = c;
   applyMotionSettings();
   btRigidBody& body = state_->body;
+  detail::settleTurn(body, state_->turn);
   body.setLinearVelocity(body.getLinearVelocity() * state_->motion.linearFactor);
   body.setAngularVelocity(body.getAngularVelocity() * state_->motion.angularFactor);
   wakeUp();
@@ -184,7 +186,10 @@ void Rigidbody::setVelocity(Vec3 v) {
   if (glm::dot(v, v) > 0) wakeUp();
 }
 
-Vec3 Rigidbody::angularVelocity() const { return bt::fromBt(state_->body.getAngularVelocity()); }
+Vec3 Rigidbody::angularVelocity() const {
+  detail::settleTurn(state_->body, state_->turn);
+  return bt::fromBt(state_->body.getAngularVelocity());
+}
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
   if (kinematic_) return;

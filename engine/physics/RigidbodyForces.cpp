@@ -70,10 +70,12 @@ void Rigidbody::addExplosionForce(float force, Vec3 centre, float radius, float 
 }
 
 Vec3 Rigidbody::pointVelocity(Vec3 worldPoint) const {
+  detail::settleTurn(state_->body, state_->turn);
   return bt::fromBt(state_->body.getVelocityInLocalPoint(bt::toBt(worldPoint - worldCenterOfMass())));
 }
 
 void Rigidbody::pointVelocities(std::span<const Vec3> worldPoints, std::span<Vec3> out) const {
+  detail::settleTurn(state_->body, state_->turn);
   const Vec3 com = worldCenterOfMass();
   for (std::size_t i = 0; i < worldPoints.size(); ++i)
     out[i] = bt::fromBt(state_->body.getVelocityInLocalPoint(bt::toBt(worldPoints[i] - com)));

@@ -85,6 +85,50 @@ TEST_F(Bodies, AKinematicBodySetAgainWhereItStandsIsStillUntilMovedAgain) {
   EXPECT_NEAR(kin->velocity().x, -5.0f, 0.01f);
 }
 
+// A kinematic body's spin is worked out from its turn only when read: by the solver for what
+// rests on it, by its getters, and when it is let go.
+class TurningKinematic : public Bodies {
+ protected:
+  static constexpr float kSpin = 1;  // radians per second about the vertical
+  GameObject& turntable() {
+    GameObject& table = box("Turntable", Vec3(0), Vec3(8, 1, 8));
+    auto rb = table.getComponent<Rigidbody>();
+    rb->setIsKinematic(true);
+    rb->setUseGravity(false);
+    return table;
+  }
+  void turn(GameObject& table, int stepCount) {
+    for (int i = 0; i < stepCount; ++i) {
+      angle_ += kSpin * 0.02f;
+      table.transform().setRotation(glm::angleAxis(angle_, axis::up));
+      steps(1);
+    }
+  }
+  float angle_ = 0;
+};
+
+TEST_F(TurningKinematic, CarriesWhatRestsOnItAndReportsItsSpin) {
+  GameObject& table = turntable();
+  GameObject& crate = box("Crate", Vec3(2, 1, 0));
+  steps(10);
+  turn(table, 50);
+  EXPECT_NEAR(table.getComponent<Rigidbody>()->angularVelocity().y, kSpin, 1e-3f);
+  const Vec3 at = crate.transform().position();
+  // Friction turned it most of the way with the table (its sudden start slips it a little).
+  const float carried = std::atan2(-at.z, at.x);
+  EXPECT_GT(carried, 0.6f * angle_);
+  EXPECT_LT(carried, angle_ + 0.05f);
+}
+
+TEST_F(TurningKinematic, LetGoKeepsTheSpinItWasDrivenAt) {
+  GameObject& table = turntable();
+  turn(table, 10);
+  auto rb = table.getComponent<Rigidbody>();
+  rb->setIsKinematic(false);
+  steps(1);
+  EXPECT_NEAR(rb->angularVelocity().y, kSpin, 0.01f);
+}
+
 // A kinematic body that stood still for long still meets what comes to it.
 TEST_F(Bodies, AKinematicBodyStillForLongCatchesWhatFallsOnIt) {
   GameObject& stand = box("Stand", Vec3(0, 0, 0), Vec3(4, 1, 4));
