@@ -15,13 +15,17 @@
 namespace hover {
 namespace {
 
-// Bullet's own pair collector: each leaf pair its walks meet goes to the pair cache.
-struct PairFinder final : btDbvt::ICollide {
+// The pairs of one leaf with the leaves of a tree that its box meets. Bullet walks a tree
+// against a leaf as two trees (collideTTpersistentStack); walked as a tree against the
+// leaf's box, the descent is the same (the second child first), so the same pairs come in
+// the same order, each node tested once, without the pair stack.
+struct LeafPairs final : btDbvt::ICollide {
   btDbvtBroadphase& broadphase;
-  explicit PairFinder(btDbvtBroadphase& b) : broadphase(b) {}
-  void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-    if (a == b) return;
-    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+  const btDbvtNode* leaf;
+  LeafPairs(btDbvtBroadphase& b, const btDbvtNode* l) : broadphase(b), leaf(l) {}
+  void Process(const btDbvtNode* n) override {
+    if (n == leaf) return;
+    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(n->data), static_cast<btDbvtProxy*>(leaf->data));
     ++broadphase.m_newpairs;
   }
 };
@@ -71,10 +75,14 @@ void Broadphase::eachTree(std::uint32_t layers, F&& f) {
     f(riders_[static_cast<std::size_t>(std::countr_zero(left))]);
 }
 
+void Broadphase::walk(const btDbvt& tree, const btDbvtProxy& proxy) {
+  LeafPairs pairs(*this, proxy.leaf);
+  tree.collideTVNoStackAlloc(tree.m_root, proxy.leaf->volume, boxStack_, pairs);
+}
+
 void Broadphase::findRiderPairs(btDbvtProxy& proxy) {
   if (!occupied_) return;  // no rider anywhere: no layers to look up
-  PairFinder finder(*this);
-  eachTree(layersMet(proxy), [&](btDbvt& tree) { tree.collideTTpersistentStack(tree.m_root, proxy.leaf, finder); });
+  eachTree(layersMet(proxy), [&](btDbvt& tree) { walk(tree, proxy); });
 }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -94,9 +102,8 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
   proxy->leaf = treeOf(*proxy).insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
   occupied_ |= 1u << layer;
   // In the order Bullet's own insertion looks: moving objects, then still ones.
-  PairFinder finder(*this);
-  m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, finder);
-  m_sets[1].collideTTpersistentStack(m_sets[1].m_root, proxy->leaf, finder);
+  walk(m_sets[0], *proxy);
+  walk(m_sets[1], *proxy);
   findRiderPairs(*proxy);
   return proxy;
 }
@@ -151,9 +158,8 @@ void Broadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, 
   ++m_updates_done;
   m_needcleanup = true;
   // In the order Bullet's own move looks: still objects, then moving ones.
-  PairFinder finder(*this);
-  m_sets[1].collideTTpersistentStack(m_sets[1].m_root, proxy->leaf, finder);
-  m_sets[0].collideTTpersistentStack(m_sets[0].m_root, proxy->leaf, finder);
+  walk(m_sets[1], *proxy);
+  walk(m_sets[0], *proxy);
   findRiderPairs(*proxy);
 }
 

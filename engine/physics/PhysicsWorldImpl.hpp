@@ -97,6 +97,8 @@ class Broadphase final : public btDbvtBroadphase {
   btDbvt& treeOf(const btDbvtProxy& proxy);
   // The layers any collider of the proxy's object collides with.
   std::uint32_t layersMet(const btDbvtProxy& proxy) const;
+  // Pairs of the proxy with the leaves of the tree its box meets, as Bullet finds them.
+  void walk(const btDbvt& tree, const btDbvtProxy& proxy);
   // Pairs with the riders of every layer the proxy's object meets.
   void findRiderPairs(btDbvtProxy& proxy);
   // f(tree) for the riders' tree of each of these layers that holds any.
