@@ -247,8 +247,9 @@ void DynamicsWorld::saveKinematicState(btScalar dt) {
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
   const auto settle = [](const btCollisionObject* object) {
-    const detail::ObjectLink* link = object ? linkOf(*object) : nullptr;
-    if (!link || !link->body || !object->isKinematicObject()) return;
+    if (!object || !object->isKinematicObject()) return;  // most of a manifold's bodies
+    const detail::ObjectLink* link = linkOf(*object);
+    if (!link || !link->body) return;
     auto& s = detail::stateOf(*link->body);
     detail::settleTurn(s.body, s.turn);
   };
