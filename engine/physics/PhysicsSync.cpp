@@ -106,8 +106,9 @@ void detail::placeBounds(btBroadphaseInterface& broadphase, btDispatcher& dispat
   if (holds(proxy, lo, hi)) {
     // A rider's leaf stays as it is. Any other object is kept among the moving (else Bullet
     // moves it to its tree of still objects, and back at its next move, a removal and an
-    // insertion each way).
+    // insertion each way); in place where Bullet's call would change nothing more.
     if (Broadphase::isRider(proxy)) return;
+    if (detail::keepAmongMoving(static_cast<btDbvtBroadphase&>(broadphase), proxy)) return;
     const btVector3 keptLo = proxy.m_aabbMin, keptHi = proxy.m_aabbMax;
     broadphase.setAabb(&proxy, keptLo, keptHi, &dispatcher);
     return;
