@@ -105,7 +105,7 @@ btScalar boxGap(const btCollisionObject& a, const btCollisionObject& b) {
   btVector3 minA, maxA, minB, maxB;
   a.getCollisionShape()->getAabb(a.getWorldTransform(), minA, maxA);
   b.getCollisionShape()->getAabb(b.getWorldTransform(), minB, maxB);
-  btScalar gap = minB.x() - maxA.x();
+  btScalar gap = -BT_LARGE_FLOAT;
   for (int i = 0; i < 3; ++i) gap = btMax(gap, btMax(minB[i] - maxA[i], minA[i] - maxB[i]));
   return gap;
 }

@@ -241,10 +241,8 @@ void PhysicsWorld::Impl::placeTransform(Rigidbody& b) {
   }
   tr.setPosition(bt::fromBt(t.getOrigin()) - s.writtenOffset);
   if (!sameTurn) tr.setRotation(s.writtenRotation);
-  const std::uint64_t v = tr.version();
-  s.writtenVersion = v;
-  s.syncedVersion = v;
-  s.syncedCarry = tr.parent() ? carryVersion(b) : v;
+  s.writtenVersion = tr.version();
+  markSynced(b);
 }
 
 void PhysicsWorld::Impl::markSynced(Rigidbody& b) {
